@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "history/draw_record.h"
+
+namespace zentavo {
+
+// Where saved draws are made to last. A record call returns only once the
+// record is durable; on failure it returns false with the reason in error,
+// and the caller must change nothing.
+class DrawStore {
+ public:
+  virtual ~DrawStore() = default;
+  virtual bool RecordAppend(int index, const DrawRecord& record, std::string* error) = 0;
+  virtual bool RecordCorrection(int index, const DrawRecord& record, std::string* error) = 0;
+  // The name shown in a failure message (the journal's path).
+  virtual std::string Name() const = 0;
+};
+
+}  // namespace zentavo

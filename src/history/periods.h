@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+// The constant tables that cut the two-year working copy into the time
+// periods, indexed by the TimePeriod code 1..6 (entry 0 unused).
+namespace zentavo {
+
+inline constexpr int kWorkingRows = 208;     // rows 1..208 hold held draws
+inline constexpr int kNextDrawRow = 209;     // the row of the next draw
+
+inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 105, 157, 183, 197, 209};
+inline constexpr std::array<int, 7> PeriodDrawCount{0, 208, 104, 52, 26, 12, 0};
+inline constexpr std::array<int, 6> OverdueDivisor{0, 104, 52, 26, 13, 6};
+
+inline constexpr bool ValidPeriod(int code) { return code >= 1 && code <= 6; }
+
+}  // namespace zentavo

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/dialog_template.h"
+#include "platform/geometry.h"
+#include "platform/input.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace zentavo {
+
+enum class Erase { kNo, kYes };
+
+// The screen and its windows: stacking, owners, focus, menus, buttons,
+// dialogs, command routing, invalidation and paint. It knows nothing of
+// what the windows show.
+class Desktop {
+ public:
+  explicit Desktop(int width = 640, int height = 480);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // --- Operations the system uses -------------------------------------
+  // Creates and shows a window above its owner and gives it the focus.
+  Window* CreateWindow(WindowSpec spec, std::unique_ptr<WindowClient> client);
+  // Closes the window and every window it owns. The objects go once the
+  // event at hand has been handled, so a handler may close its own window.
+  void CloseWindow(Window* window);
+  void SetMenuItemEnabled(Window* window, int command, bool enabled);
+  // Opens a modal dialog owned by owner. A request while one is open is
+  // refused (returns nullptr). The call returns at once.
+  Window* RunModalDialog(Window* owner, const DialogTemplate& dialog);
+  // Synchronous: the receiving handler has finished when this returns.
+  // The command goes to the focused window, climbing to the nearest window
+  // with a client; target handles it only when nothing holds the focus.
+  void SendCommand(Window* target, int command);
+  void InvalidateRect(Window* window, Rect client_rect, Erase erase);
+  // A canvas on the whole client area, for drawing outside paint.
+  Canvas ClientCanvas(Window* window);
+
+  // --- Input, from a backend or a test ----------------------------------
+  void MouseDown(Point screen, MouseButton button);
+  void MouseUp(Point screen, MouseButton button);
+  void MouseMove(Point screen);
+  void KeyDown(Key key, KeyMods mods = {});
+  void KeyUp(Key key);
+  // Presses button id of window as Space on a focused button does.
+  bool PressButton(Window* window, int id);
+  // Chooses a menu command of window as the user would; false when the
+  // window's menu has no such item or it is gray, or input is refused.
+  bool ChooseMenuCommand(Window* window, int command);
+
+  // --- Output -----------------------------------------------------------
+  // Runs pending paints and composites what changed. Returns the changed
+  // part of the screen (empty when nothing changed).
+  Rect Update();
+  const Surface& screen() const { return screen_; }
+
+  // --- Queries ----------------------------------------------------------
+  bool quit_requested() const { return quit_requested_; }
+  // Open windows, bottom to top (closed ones excluded).
+  std::vector<Window*> Windows() const;
+  Window* TopWindow() const;
+  Window* FocusWindow() const { return focus_window_; }
+  int FocusButton() const { return focus_button_; }
+  Window* ModalDialog() const;
+  bool MenuItemEnabled(const Window* window, int command) const;
+  bool minimized() const { return minimized_; }
+
+ private:
+  struct MenuTracking;
+  struct DragState;
+
+  // Frame geometry.
+  Rect CaptionRect(const Window& w) const;
+  Rect MenuBarRect(const Window& w) const;
+  Rect ClientRectOf(const Window& w) const;
+
+  Window* WindowAt(Point screen) const;
+  bool AcceptsInput(const Window* w) const;
+  void Activate(Window* w, int button_id);
+  void Raise(Window* w);
+  void DamageScreen(Rect r);
+  void Uncover(Rect screen_rect, const Window* except);
+  void Deliver(Window* w, int command);
+  void DestroyClosed();
+  void Minimize();
+  void Restore();
+  void MoveWindow(Window* w, Point new_origin);
+
+  // Menus.
+  void OpenMenuBar(Window* w, int popup_index, bool from_keyboard);
+  void OpenSystemMenu(Window* w);
+  void CloseMenus();
+  bool MenuMouseDown(Point p);
+  void MenuMouseUp(Point p);
+  void MenuMouseMove(Point p);
+  bool MenuKey(Key key);
+  void ChooseFromOpenMenu();
+  void RunSystemCommand(Window* w, int command);
+
+  // Painting.
+  void PaintPending();
+  void Compose(Rect damage);
+  void PaintFrame(Canvas& canvas, const Window& w) const;
+  void PaintMenus(Canvas& canvas) const;
+  void PaintIcon(Canvas& canvas) const;
+  Rect IconRect() const;
+
+  int width_;
+  int height_;
+  Surface screen_;
+  std::vector<std::unique_ptr<Window>> stack_;  // bottom to top
+  std::vector<std::unique_ptr<Window>> graveyard_;
+  Window* focus_window_ = nullptr;
+  int focus_button_ = 0;
+  Window* captured_button_window_ = nullptr;
+  int captured_button_ = 0;
+  std::unique_ptr<MenuTracking> menu_;
+  std::unique_ptr<DragState> drag_;
+  Window* keyboard_move_ = nullptr;
+  bool alt_down_alone_ = false;
+  bool minimized_ = false;
+  bool quit_requested_ = false;
+  Rect damage_;
+  int dispatch_depth_ = 0;
+};
+
+}  // namespace zentavo

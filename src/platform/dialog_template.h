@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+// A dialog as a template: caption, size and controls in dialog units.
+// One dialog unit is 2 pixels each way.
+namespace zentavo {
+
+inline constexpr int kPixelsPerDialogUnit = 2;
+
+enum class TextAlign { kLeft, kCenter };
+
+struct DialogControl {
+  enum class Kind { kText, kBlackFrame, kIcon, kButton };
+  Kind kind = Kind::kText;
+  Rect box;                     // dialog units: left, top, right, bottom
+  std::string text;             // static text or button label
+  TextAlign align = TextAlign::kLeft;
+  int id = 0;                   // buttons only; 1 closes the dialog
+  const Bitmap* icon = nullptr; // kIcon only
+};
+
+struct DialogTemplate {
+  std::string name;
+  std::string caption;
+  int width = 0;   // dialog units
+  int height = 0;  // dialog units
+  std::vector<DialogControl> controls;
+  bool bold_font = false;  // the About box's larger system font
+};
+
+}  // namespace zentavo

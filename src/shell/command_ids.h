@@ -1,0 +1,41 @@
+#pragma once
+
+// The fixed command numbers of buttons, menu items and internal commands.
+namespace zentavo::cmd {
+
+inline constexpr int kAbout = 12;
+inline constexpr int kPeriodItemBase = 100;      // 101..106: Time Period items
+inline constexpr int kHelpFirst = 109;           // 109..118: main help items
+inline constexpr int kHelpLast = 118;
+inline constexpr int kGoBackBase = 300;          // 301..304
+inline constexpr int kGoForwardBase = 400;       // 401..404
+inline constexpr int kNumberItemBase = 600;      // 601..642: Number to Test
+inline constexpr int kPeriodButtonBase = 716;    // 717..721: period buttons
+inline constexpr int kOpenWindowFirst = 1000;    // 1000..1009: main buttons
+inline constexpr int kOpenWindowLast = 1009;
+inline constexpr int kSaveEntry = 1000;          // in the data entry window
+inline constexpr int kExitProgram = 1010;
+inline constexpr int kExit = 1013;               // first-level windows
+inline constexpr int kNumberDown = 1015;
+inline constexpr int kNumberUp = 1016;
+inline constexpr int kExitSecondLevel = 1017;
+inline constexpr int kGenerate = 1019;
+inline constexpr int kOpenFollowing = 1020;
+inline constexpr int kOneDrawBack = 1021;
+inline constexpr int kOneDrawAhead = 1022;
+inline constexpr int kEightDrawsBack = 1023;
+inline constexpr int kEightDrawsAhead = 1024;
+inline constexpr int kFirstEnteredDraw = 1025;
+inline constexpr int kLastEnteredDraw = 1026;
+inline constexpr int kHelpSelectDateChart = 1131;
+inline constexpr int kHelpFrequencyChart = 1132;
+inline constexpr int kHelpSelectDateEntry = 1151;
+inline constexpr int kHelpDataEntry = 1152;
+inline constexpr int kHelpSelectDateTrend = 1161;
+inline constexpr int kHelpTrendGraph = 1162;
+inline constexpr int kRedrawCalendar = 11115;
+inline constexpr int kDrawPatternStrokes = 11116;
+inline constexpr int kDrawSkippingTable = 11117;
+inline constexpr int kToggleEntryNumber = 11118;
+
+}  // namespace zentavo::cmd

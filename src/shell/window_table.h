@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace zentavo {
+
+class App;
+
+// One row of the table of analysis windows: what the frame of each
+// WindowState code looks like.
+struct AnalysisWindowEntry {
+  int code = 0;
+  std::string title;
+  std::string menu;  // menu resource name
+  std::vector<ButtonSpec> buttons;
+  bool resets_time_period = false;
+};
+
+// code 1..13.
+const AnalysisWindowEntry& AnalysisWindowFor(int code);
+
+// Constructs the analysis window of code over owner: sets WindowState, does
+// the construction entries of its row, then creates and shows it.
+Window* OpenAnalysisWindow(App& app, int code, Window* owner);
+
+}  // namespace zentavo
