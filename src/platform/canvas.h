@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/bitmap.h"
@@ -10,6 +11,8 @@
 namespace zentavo {
 
 enum class PenStyle { kSolid, kDotted };
+// The system's texts are regular; the platform's own dialogs use bold.
+enum class TextWeight { kRegular, kBold };
 
 // The drawing surface of one window's client area: the five primitives of
 // the system, clipped to the region being redrawn. It keeps only the text
@@ -33,7 +36,8 @@ class Canvas {
   void DrawFrame(int x1, int y1, int x2, int y2, int width, Color color);
   void DrawFilledBox(int left, int top, int right, int bottom, int width, Color color);
   // Draws the first count characters of text (fewer if text is shorter).
-  void PutText(int x, int y, std::string_view text, int count);
+  void PutText(int x, int y, std::string_view text, int count,
+               TextWeight weight = TextWeight::kRegular);
   void PutText(int x, int y, std::string_view text) {
     PutText(x, y, text, static_cast<int>(text.size()));
   }
@@ -50,7 +54,15 @@ class Canvas {
   Surface& surface() { return surface_; }
 
  private:
+  // Fills the stamp of a width-wide pen centred on (x, y).
   void Stamp(int x, int y, int width, Color color);
+  // A horizontal or vertical solid line: one rectangle.
+  void DrawStraightLine(int x1, int y1, int x2, int y2, int width, Color color);
+  // Any other line, pixel by pixel along its path within the clip.
+  void DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width, Color color);
+  // Fills the rectangle [left, right) x [top, bottom) cut to the clip; the
+  // wide bounds keep pen stamps at extreme coordinates from overflowing.
+  void FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom, Color color);
 
   Surface& surface_;
   Rect clip_;

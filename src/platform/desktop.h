@@ -78,38 +78,50 @@ class Desktop {
   // Frame geometry.
   Rect CaptionRect(const Window& w) const;
   Rect MenuBarRect(const Window& w) const;
-  Rect ClientRectOf(const Window& w) const;
+  Rect IconRect() const;
 
+  bool IsOpen(const Window* w) const;
+  std::vector<Window*> WithOwned(Window* w) const;
   Window* WindowAt(Point screen) const;
   bool AcceptsInput(const Window* w) const;
   void Activate(Window* w, int button_id);
   void Raise(Window* w);
   void DamageScreen(Rect r);
-  void Uncover(Rect screen_rect, const Window* except);
+  // Invalidates, with erasing, what each window shows inside screen_rect.
+  void Uncover(Rect screen_rect);
   void Deliver(Window* w, int command);
+  void EndOfEvent();
   void DestroyClosed();
   void Minimize();
   void Restore();
   void MoveWindow(Window* w, Point new_origin);
+  void CloseFromKeyboard();
+
+  // Mouse on frames and buttons.
+  bool CaptionMouseDown(Window* w, Point p);
+  void ClientMouseDown(Window* w, Point p, MouseButton button);
+  void ReleaseButton(Point p);
 
   // Menus.
-  void OpenMenuBar(Window* w, int popup_index, bool from_keyboard);
+  void OpenMenuBar(Window* w, int bar_index, bool drop);
   void OpenSystemMenu(Window* w);
+  void DropPopup(const std::vector<MenuItem>* items, Point origin);
   void CloseMenus();
   bool MenuMouseDown(Point p);
   void MenuMouseUp(Point p);
   void MenuMouseMove(Point p);
   bool MenuKey(Key key);
-  void ChooseFromOpenMenu();
+  // Acts on the lit entry of the innermost popup (opens or chooses it).
+  void ActivateMenuEntry(size_t level, int index);
   void RunSystemCommand(Window* w, int command);
+  bool BarHit(Point p, Window** window, int* index) const;
 
   // Painting.
   void PaintPending();
   void Compose(Rect damage);
   void PaintFrame(Canvas& canvas, const Window& w) const;
+  void PaintButtons(Canvas& canvas, const Window& w) const;
   void PaintMenus(Canvas& canvas) const;
-  void PaintIcon(Canvas& canvas) const;
-  Rect IconRect() const;
 
   int width_;
   int height_;
@@ -123,6 +135,7 @@ class Desktop {
   std::unique_ptr<MenuTracking> menu_;
   std::unique_ptr<DragState> drag_;
   Window* keyboard_move_ = nullptr;
+  Point keyboard_move_start_;
   bool alt_down_alone_ = false;
   bool minimized_ = false;
   bool quit_requested_ = false;

@@ -1,0 +1,422 @@
+#include "platform/desktop.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/dialog_client.h"
+#include "platform/desktop_internal.h"
+#include "platform/style_painter.h"
+
+namespace zentavo {
+
+using internal::kBorder;
+using internal::kCaptionHeight;
+using internal::kDialogBorder;
+using internal::kMenuHeight;
+
+Rect Window::client_rect() const {
+  int border = style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
+  int top = frame_.top + border + kCaptionHeight + (menu_.Empty() ? 0 : kMenuHeight);
+  return {frame_.left + border, top, frame_.right - border, frame_.bottom - border};
+}
+
+const Button* Window::FindButton(int id) const {
+  for (const Button& b : buttons_)
+    if (b.spec.id == id) return &b;
+  return nullptr;
+}
+
+Desktop::Desktop(int width, int height)
+    : width_(width), height_(height), screen_(width, height, style::kDesktopColor) {
+  damage_ = screen_.Bounds();
+}
+
+Desktop::~Desktop() = default;
+
+// --- Windows -------------------------------------------------------------
+
+Window* Desktop::CreateWindow(WindowSpec spec, std::unique_ptr<WindowClient> client) {
+  auto window = std::make_unique<Window>();
+  Window* w = window.get();
+  w->title_ = std::move(spec.title);
+  w->owner_ = IsOpen(spec.owner) ? spec.owner : nullptr;
+  w->style_ = spec.style;
+  w->frame_ = spec.frame;
+  w->menu_ = std::move(spec.menu);
+  w->icon_ = spec.icon;
+  for (ButtonSpec& b : spec.buttons) w->buttons_.push_back({std::move(b), false});
+  w->client_object_ = std::move(client);
+  Rect area = w->client_rect();
+  w->client_ = Surface(std::max(0, area.Width()), std::max(0, area.Height()),
+                       colors::kLightGrey);
+  w->invalid_ = w->client_.Bounds();
+  w->erase_ = true;
+  w->visible_ = !minimized_ || w->owner_ == nullptr;
+  stack_.push_back(std::move(window));
+  Raise(w);
+  Activate(w, 0);
+  DamageScreen(w->frame_);
+  return w;
+}
+
+void Desktop::CloseWindow(Window* window) {
+  if (!IsOpen(window)) return;
+  std::vector<Window*> doomed = WithOwned(window);
+  for (Window* w : doomed) w->closed_ = true;
+  Rect uncovered;
+  for (auto it = stack_.begin(); it != stack_.end();) {
+    if ((*it)->closed_) {
+      uncovered = uncovered.Union((*it)->frame_);
+      graveyard_.push_back(std::move(*it));
+      it = stack_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (captured_button_window_ && captured_button_window_->closed_) captured_button_window_ = nullptr;
+  if (drag_ && drag_->window->closed_) drag_.reset();
+  if (keyboard_move_ && keyboard_move_->closed_) keyboard_move_ = nullptr;
+  if (menu_ && menu_->window->closed_) CloseMenus();
+  if (focus_window_ && focus_window_->closed_) {
+    Window* next = window->owner_ && IsOpen(window->owner_) ? window->owner_ : TopWindow();
+    focus_window_ = nullptr;
+    if (next) Activate(next, 0);
+  }
+  if (window->owner_ == nullptr) quit_requested_ = true;
+  Uncover(uncovered);
+  if (dispatch_depth_ == 0) DestroyClosed();
+}
+
+void Desktop::SetMenuItemEnabled(Window* window, int command, bool enabled) {
+  if (!IsOpen(window)) return;
+  if (MenuItem* item = window->menu_.Find(command)) {
+    if (item->grayed == !enabled) return;
+    item->grayed = !enabled;
+    DamageScreen(MenuBarRect(*window));
+    if (menu_ && menu_->window == window) DamageScreen(screen_.Bounds());
+  }
+}
+
+bool Desktop::MenuItemEnabled(const Window* window, int command) const {
+  if (!window) return false;
+  const MenuItem* item = window->menu_.Find(command);
+  return item && !item->grayed;
+}
+
+Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
+  if (ModalDialog() != nullptr) return nullptr;
+  CloseMenus();
+  int client_w = dialog.width * kPixelsPerDialogUnit;
+  int client_h = dialog.height * kPixelsPerDialogUnit;
+  int w = client_w + 2 * kDialogBorder;
+  int h = client_h + 2 * kDialogBorder + kCaptionHeight;
+  int left = std::max(0, (width_ - w) / 2);
+  int top = std::max(0, (height_ - h) / 2);
+  WindowSpec spec;
+  spec.owner = IsOpen(owner) ? owner : nullptr;
+  spec.title = dialog.caption;
+  spec.style = FrameStyle::kDialog;
+  spec.frame = {left, top, left + w, top + h};
+  for (const DialogControl& control : dialog.controls) {
+    if (control.kind == DialogControl::Kind::kButton) {
+      spec.buttons.push_back({control.id, control.text, DialogPixels(control.box)});
+    }
+  }
+  // The dialog closes itself through a pointer set once it exists.
+  auto self = std::make_shared<Window*>(nullptr);
+  auto client = std::make_unique<DialogClient>(dialog, [this, self] { CloseWindow(*self); });
+  Window* window = CreateWindow(std::move(spec), std::move(client));
+  *self = window;
+  window->modal_ = true;
+  if (!window->buttons_.empty()) Activate(window, window->buttons_.front().spec.id);
+  return window;
+}
+
+void Desktop::SendCommand(Window* target, int command) {
+  Window* receiver = focus_window_ && IsOpen(focus_window_) ? focus_window_ : target;
+  if (!IsOpen(receiver)) return;
+  Deliver(receiver, command);
+}
+
+void Desktop::InvalidateRect(Window* window, Rect client_rect, Erase erase) {
+  if (!IsOpen(window)) return;
+  Rect r = client_rect.Intersect(window->client_.Bounds());
+  if (r.Empty()) return;
+  window->invalid_ = window->invalid_.Union(r);
+  if (erase == Erase::kYes) window->erase_ = true;
+}
+
+Canvas Desktop::ClientCanvas(Window* window) {
+  static Surface nowhere(0, 0);
+  if (!IsOpen(window)) return Canvas(nowhere, {});
+  // Drawing outside paint changes the screen where the window shows.
+  DamageScreen(window->client_rect());
+  return Canvas(window->client_, window->client_.Bounds());
+}
+
+// --- Queries ---------------------------------------------------------------
+
+std::vector<Window*> Desktop::Windows() const {
+  std::vector<Window*> out;
+  for (const auto& w : stack_) out.push_back(w.get());
+  return out;
+}
+
+Window* Desktop::TopWindow() const {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+    if ((*it)->visible_) return it->get();
+  return nullptr;
+}
+
+Window* Desktop::ModalDialog() const {
+  for (const auto& w : stack_)
+    if (w->modal_) return w.get();
+  return nullptr;
+}
+
+bool Desktop::IsOpen(const Window* window) const {
+  if (!window) return false;
+  for (const auto& w : stack_)
+    if (w.get() == window) return true;
+  return false;
+}
+
+std::vector<Window*> Desktop::WithOwned(Window* window) const {
+  std::vector<Window*> out{window};
+  for (size_t i = 0; i < out.size(); ++i) {
+    for (const auto& w : stack_)
+      if (w->owner_ == out[i]) out.push_back(w.get());
+  }
+  return out;
+}
+
+// --- Frame geometry ----------------------------------------------------------
+
+Rect Desktop::CaptionRect(const Window& w) const {
+  int border = w.style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
+  return {w.frame_.left + border, w.frame_.top + border, w.frame_.right - border,
+          w.frame_.top + border + kCaptionHeight};
+}
+
+Rect Desktop::MenuBarRect(const Window& w) const {
+  if (w.menu_.Empty()) return {};
+  Rect caption = CaptionRect(w);
+  return {caption.left, caption.bottom, caption.right, caption.bottom + kMenuHeight};
+}
+
+Rect Desktop::IconRect() const { return {12, height_ - 60, 44, height_ - 28}; }
+
+// --- Focus and stacking --------------------------------------------------
+
+bool Desktop::AcceptsInput(const Window* w) const {
+  if (!w || !w->visible_) return false;
+  Window* modal = ModalDialog();
+  return modal == nullptr || w == modal;
+}
+
+void Desktop::Activate(Window* w, int button_id) {
+  if (!IsOpen(w)) return;
+  if (focus_window_ != w) {
+    if (focus_window_ && IsOpen(focus_window_)) DamageScreen(focus_window_->frame_);
+    DamageScreen(w->frame_);
+  } else if (focus_button_ != button_id) {
+    DamageScreen(w->client_rect());
+  }
+  focus_window_ = w;
+  focus_button_ = w->FindButton(button_id) ? button_id : 0;
+  Raise(w);
+}
+
+void Desktop::Raise(Window* w) {
+  // The window goes to the top with everything it owns, which keeps every
+  // owned window above its owner.
+  std::vector<Window*> group = WithOwned(w);
+  std::stable_partition(stack_.begin(), stack_.end(), [&](const std::unique_ptr<Window>& p) {
+    return std::find(group.begin(), group.end(), p.get()) == group.end();
+  });
+  // Dialogs stay above every other window.
+  std::stable_partition(stack_.begin(), stack_.end(),
+                        [](const std::unique_ptr<Window>& p) { return !p->modal_; });
+}
+
+Window* Desktop::WindowAt(Point p) const {
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+    if ((*it)->visible_ && (*it)->frame_.Contains(p)) return it->get();
+  return nullptr;
+}
+
+// --- Routing ---------------------------------------------------------------
+
+void Desktop::Deliver(Window* w, int command) {
+  if (!IsOpen(w) || !w->client_object_) return;
+  ++dispatch_depth_;
+  w->client_object_->Command(command);
+  --dispatch_depth_;
+}
+
+bool Desktop::PressButton(Window* window, int id) {
+  if (!IsOpen(window) || !AcceptsInput(window) || !window->FindButton(id)) return false;
+  CloseMenus();
+  Activate(window, id);
+  Deliver(window, id);
+  EndOfEvent();
+  return true;
+}
+
+bool Desktop::ChooseMenuCommand(Window* window, int command) {
+  if (!IsOpen(window) || !AcceptsInput(window)) return false;
+  if (!MenuItemEnabled(window, command)) return false;
+  CloseMenus();
+  Activate(window, focus_window_ == window ? focus_button_ : 0);
+  SendCommand(window, command);
+  EndOfEvent();
+  return true;
+}
+
+void Desktop::EndOfEvent() {
+  if (dispatch_depth_ == 0) DestroyClosed();
+}
+
+void Desktop::DestroyClosed() { graveyard_.clear(); }
+
+// --- Damage, uncovering and moving ---------------------------------------------
+
+void Desktop::DamageScreen(Rect r) { damage_ = damage_.Union(r.Intersect(screen_.Bounds())); }
+
+void Desktop::Uncover(Rect screen_rect) {
+  if (screen_rect.Empty()) return;
+  for (const auto& w : stack_) {
+    Rect client = w->client_rect();
+    Rect hit = client.Intersect(screen_rect);
+    if (!hit.Empty()) InvalidateRect(w.get(), hit.Offset(-client.left, -client.top), Erase::kYes);
+  }
+  DamageScreen(screen_rect);
+}
+
+void Desktop::MoveWindow(Window* w, Point origin) {
+  Rect old = w->frame_;
+  Rect moved = Rect::FromSize(origin.x, origin.y, old.Width(), old.Height());
+  if (moved == old) return;
+  w->frame_ = moved;
+  // What the window leaves is painted afresh by the windows under it; the
+  // window's own content moves with it.
+  Window* saved = w;
+  std::vector<Window*> others;
+  for (const auto& p : stack_)
+    if (p.get() != saved) others.push_back(p.get());
+  for (Window* o : others) {
+    Rect client = o->client_rect();
+    Rect hit = client.Intersect(old);
+    if (!hit.Empty()) InvalidateRect(o, hit.Offset(-client.left, -client.top), Erase::kYes);
+  }
+  DamageScreen(old);
+  DamageScreen(moved);
+}
+
+void Desktop::Minimize() {
+  if (minimized_) return;
+  CloseMenus();
+  minimized_ = true;
+  for (const auto& w : stack_) w->visible_ = false;
+  DamageScreen(screen_.Bounds());
+}
+
+void Desktop::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  for (const auto& w : stack_) {
+    w->visible_ = true;
+    InvalidateRect(w.get(), w->client_.Bounds(), Erase::kYes);
+  }
+  DamageScreen(screen_.Bounds());
+}
+
+// --- Paint and compose ---------------------------------------------------------
+
+void Desktop::PaintPending() {
+  // A paint may invalidate again (a chart that applies a stored click);
+  // a few rounds settle every case, and the bound keeps a faulty paint from
+  // hanging the program.
+  for (int round = 0; round < 4; ++round) {
+    bool painted = false;
+    for (size_t i = 0; i < stack_.size(); ++i) {
+      Window* w = stack_[i].get();
+      if (!w->visible_ || w->invalid_.Empty() || !w->client_object_) continue;
+      Rect region = w->invalid_;
+      bool erase = w->erase_;
+      w->invalid_ = {};
+      w->erase_ = false;
+      if (erase) w->client_.Fill(region, colors::kLightGrey);
+      Canvas canvas(w->client_, region);
+      ++dispatch_depth_;
+      w->client_object_->Paint(canvas);
+      --dispatch_depth_;
+      Rect client = w->client_rect();
+      DamageScreen(region.Offset(client.left, client.top));
+      painted = true;
+    }
+    if (!painted) break;
+  }
+  EndOfEvent();
+}
+
+Rect Desktop::Update() {
+  PaintPending();
+  Rect damage = damage_;
+  damage_ = {};
+  if (!damage.Empty()) Compose(damage);
+  return damage;
+}
+
+void Desktop::Compose(Rect damage) {
+  Canvas canvas(screen_, damage);
+  canvas.FillRect(damage, style::kDesktopColor);
+  if (minimized_) {
+    const Window* main = stack_.empty() ? nullptr : stack_.front().get();
+    for (const auto& w : stack_)
+      if (!w->owner_) main = w.get();
+    if (main) style::PaintDesktopIcon(canvas, IconRect(), main->icon_, main->title_);
+    return;
+  }
+  for (const auto& w : stack_) {
+    if (!w->visible_ || w->frame_.Intersect(damage).Empty()) continue;
+    PaintFrame(canvas, *w);
+    Rect client = w->client_rect();
+    Rect visible = client.Intersect(damage);
+    if (!visible.Empty()) {
+      screen_.Blit(w->client_, visible.Offset(-client.left, -client.top), {visible.left, visible.top});
+    }
+    PaintButtons(canvas, *w);
+  }
+  PaintMenus(canvas);
+}
+
+void Desktop::PaintFrame(Canvas& canvas, const Window& w) const {
+  bool active = &w == focus_window_;
+  if (w.style_ == FrameStyle::kDialog) {
+    style::PaintDialogBorder(canvas, w.frame_, kDialogBorder, active);
+  } else {
+    style::PaintBorder(canvas, w.frame_);
+  }
+  style::CaptionBoxes boxes;
+  boxes.system_menu = w.style_ != FrameStyle::kPopup;
+  boxes.minimize = w.style_ == FrameStyle::kMain;
+  style::PaintCaption(canvas, CaptionRect(w), w.title_, active, boxes);
+  if (!w.menu_.Empty()) {
+    int lit = menu_ && menu_->window == &w && !menu_->system ? menu_->bar_index : -1;
+    style::PaintMenuBar(canvas, MenuBarRect(w), w.menu_, lit);
+  }
+}
+
+void Desktop::PaintButtons(Canvas& canvas, const Window& w) const {
+  Rect client = w.client_rect();
+  Canvas inside(canvas.surface(), canvas.clip().Intersect(client));
+  for (const Button& b : w.buttons_) {
+    Rect r = b.spec.rect.Offset(client.left, client.top);
+    if (r.Intersect(inside.clip()).Empty()) continue;
+    bool focused = &w == focus_window_ && focus_button_ == b.spec.id;
+    style::PaintPushButton(inside, r, b.spec.label, b.pressed, focused);
+  }
+}
+
+}  // namespace zentavo

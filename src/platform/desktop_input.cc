@@ -1,0 +1,273 @@
+// How the desktop answers the mouse and the keyboard.
+#include <algorithm>
+
+#include "platform/desktop.h"
+#include "platform/desktop_internal.h"
+#include "platform/style_painter.h"
+
+namespace zentavo {
+
+using namespace internal;
+
+namespace {
+
+Point ClampToScreen(Point p, int width, int height) {
+  return {std::clamp(p.x, 0, width - 1), std::clamp(p.y, 0, height - 1)};
+}
+
+}  // namespace
+
+void Desktop::MouseDown(Point p, MouseButton button) {
+  alt_down_alone_ = false;
+  if (keyboard_move_) keyboard_move_ = nullptr;
+  if (menu_) {
+    if (MenuMouseDown(p)) return EndOfEvent();
+    CloseMenus();
+    return EndOfEvent();  // the click that closes a menu does nothing else
+  }
+  if (minimized_) {
+    if (button == MouseButton::kLeft && IconRect().Contains(p)) Restore();
+    return EndOfEvent();
+  }
+  Window* w = WindowAt(p);
+  if (!w || !AcceptsInput(w)) return EndOfEvent();
+  if (button == MouseButton::kLeft && CaptionRect(*w).Contains(p)) {
+    CaptionMouseDown(w, p);
+    return EndOfEvent();
+  }
+  if (button == MouseButton::kLeft && MenuBarRect(*w).Contains(p)) {
+    Window* bar_window = nullptr;
+    int index = -1;
+    Activate(w, focus_window_ == w ? focus_button_ : 0);
+    if (BarHit(p, &bar_window, &index)) {
+      OpenMenuBar(w, index, true);
+      menu_->pointer_pressed = true;
+    }
+    return EndOfEvent();
+  }
+  if (w->client_rect().Contains(p)) ClientMouseDown(w, p, button);
+  EndOfEvent();
+}
+
+bool Desktop::CaptionMouseDown(Window* w, Point p) {
+  Rect caption = CaptionRect(*w);
+  Activate(w, focus_window_ == w ? focus_button_ : 0);
+  if (w->style_ != FrameStyle::kPopup && style::SystemMenuBox(caption).Contains(p)) {
+    OpenSystemMenu(w);
+    return true;
+  }
+  if (w->style_ == FrameStyle::kMain && style::MinimizeBox(caption).Contains(p)) {
+    Minimize();
+    return true;
+  }
+  drag_ = std::make_unique<DragState>();
+  drag_->window = w;
+  drag_->grab = {p.x - w->frame_.left, p.y - w->frame_.top};
+  return true;
+}
+
+void Desktop::ClientMouseDown(Window* w, Point p, MouseButton button) {
+  Rect client = w->client_rect();
+  Point local{p.x - client.left, p.y - client.top};
+  if (button == MouseButton::kLeft) {
+    for (Button& b : w->buttons_) {
+      if (b.spec.rect.Contains(local)) {
+        Activate(w, b.spec.id);
+        b.pressed = true;
+        captured_button_window_ = w;
+        captured_button_ = b.spec.id;
+        DamageScreen(b.spec.rect.Offset(client.left, client.top));
+        return;
+      }
+    }
+  }
+  Activate(w, 0);
+  if (button == MouseButton::kLeft && w->client_object_) {
+    ++dispatch_depth_;
+    w->client_object_->LeftButtonDown(local);
+    --dispatch_depth_;
+  }
+}
+
+void Desktop::MouseUp(Point p, MouseButton button) {
+  if (menu_) {
+    if (button == MouseButton::kLeft) MenuMouseUp(p);
+    return EndOfEvent();
+  }
+  if (drag_) {
+    MouseMove(p);
+    drag_.reset();
+    return EndOfEvent();
+  }
+  if (button == MouseButton::kLeft) ReleaseButton(p);
+  EndOfEvent();
+}
+
+// The classic push button: it fires when released with the pointer inside.
+void Desktop::ReleaseButton(Point p) {
+  Window* w = captured_button_window_;
+  int id = captured_button_;
+  captured_button_window_ = nullptr;
+  captured_button_ = 0;
+  if (!IsOpen(w)) return;
+  Rect client = w->client_rect();
+  for (Button& b : w->buttons_) {
+    if (b.spec.id != id) continue;
+    bool inside = b.spec.rect.Offset(client.left, client.top).Contains(p);
+    b.pressed = false;
+    DamageScreen(b.spec.rect.Offset(client.left, client.top));
+    if (inside) Deliver(w, id);
+    return;
+  }
+}
+
+void Desktop::MouseMove(Point p) {
+  if (menu_) {
+    MenuMouseMove(p);
+    return EndOfEvent();
+  }
+  if (drag_) {
+    // The pointer stays on the screen, so the caption stays within reach.
+    Point q = ClampToScreen(p, width_, height_);
+    MoveWindow(drag_->window, {q.x - drag_->grab.x, q.y - drag_->grab.y});
+    return EndOfEvent();
+  }
+  if (captured_button_window_ && IsOpen(captured_button_window_)) {
+    Window* w = captured_button_window_;
+    Rect client = w->client_rect();
+    for (Button& b : w->buttons_) {
+      if (b.spec.id != captured_button_) continue;
+      bool inside = b.spec.rect.Offset(client.left, client.top).Contains(p);
+      if (b.pressed != inside) {
+        b.pressed = inside;
+        DamageScreen(b.spec.rect.Offset(client.left, client.top));
+      }
+    }
+  }
+  EndOfEvent();
+}
+
+void Desktop::KeyDown(Key key, KeyMods mods) {
+  if (key != Key::kAlt) alt_down_alone_ = false;
+  if (key == Key::kF4 && mods.alt) {
+    CloseMenus();
+    CloseFromKeyboard();
+    return EndOfEvent();
+  }
+  if (key == Key::kAlt) {
+    alt_down_alone_ = true;
+    return;
+  }
+  if (menu_) {
+    MenuKey(key);
+    return EndOfEvent();
+  }
+  if (minimized_) {
+    if (key == Key::kReturn) Restore();
+    return EndOfEvent();
+  }
+  Window* w = focus_window_;
+  if (!IsOpen(w) || !AcceptsInput(w)) return EndOfEvent();
+  if (keyboard_move_ == w) {
+    const int step = 8;
+    Point o{w->frame_.left, w->frame_.top};
+    switch (key) {
+      case Key::kLeft: MoveWindow(w, {o.x - step, o.y}); break;
+      case Key::kRight: MoveWindow(w, {o.x + step, o.y}); break;
+      case Key::kUp: MoveWindow(w, {o.x, o.y - step}); break;
+      case Key::kDown: MoveWindow(w, {o.x, o.y + step}); break;
+      case Key::kReturn: keyboard_move_ = nullptr; break;
+      case Key::kEscape:
+        MoveWindow(w, keyboard_move_start_);
+        keyboard_move_ = nullptr;
+        break;
+      default: break;
+    }
+    return EndOfEvent();
+  }
+  switch (key) {
+    case Key::kF10:
+      if (!w->menu_.Empty()) OpenMenuBar(w, 0, false);
+      break;
+    case Key::kSpace:
+    case Key::kReturn:
+      if (focus_button_ != 0) {
+        Deliver(w, focus_button_);
+      } else if (w->modal_) {
+        Deliver(w, 1);
+      }
+      break;
+    case Key::kEscape:
+      if (w->modal_) Deliver(w, 1);
+      break;
+    case Key::kTab: {
+      if (w->buttons_.empty()) break;
+      auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
+                             [&](const Button& b) { return b.spec.id == focus_button_; });
+      size_t next = it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
+      if (mods.shift && it != w->buttons_.end()) {
+        next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
+      }
+      Activate(w, w->buttons_[next].spec.id);
+      break;
+    }
+    default:
+      break;
+  }
+  EndOfEvent();
+}
+
+void Desktop::KeyUp(Key key) {
+  // Alt pressed and released alone opens the menu bar, as F10 does.
+  if (key == Key::kAlt && alt_down_alone_) {
+    alt_down_alone_ = false;
+    Window* w = focus_window_;
+    if (menu_) {
+      CloseMenus();
+    } else if (IsOpen(w) && AcceptsInput(w) && !w->menu_.Empty() && !minimized_) {
+      OpenMenuBar(w, 0, false);
+    }
+    EndOfEvent();
+  }
+}
+
+// Alt+F4 closes the active window when it has a system menu, otherwise the
+// nearest owner that has one; so from any state it reaches the main window.
+void Desktop::CloseFromKeyboard() {
+  Window* w = ModalDialog();
+  if (!w) w = focus_window_;
+  while (IsOpen(w) && w->style_ == FrameStyle::kPopup) w = w->owner_;
+  if (!IsOpen(w)) {
+    for (const auto& p : stack_)
+      if (!p->owner_) w = p.get();
+  }
+  if (!IsOpen(w)) return;
+  if (w->modal_) {
+    Deliver(w, 1);
+  } else {
+    CloseWindow(w);
+  }
+}
+
+void Desktop::RunSystemCommand(Window* w, int command) {
+  if (!IsOpen(w)) return;
+  switch (command) {
+    case kSysRestore: Restore(); break;
+    case kSysMinimize: Minimize(); break;
+    case kSysMove:
+      keyboard_move_ = w;
+      keyboard_move_start_ = {w->frame_.left, w->frame_.top};
+      Activate(w, focus_button_);
+      break;
+    case kSysClose:
+      if (w->modal_) {
+        Deliver(w, 1);
+      } else {
+        CloseWindow(w);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace zentavo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/dialog_template.h"
+#include "platform/window.h"
+
+namespace zentavo {
+
+// The client of a modal dialog: static texts wrapped in their boxes, black
+// frames and icons from its template. Its buttons are the window's push
+// buttons; any of them, and Esc or Enter, closes it.
+class DialogClient : public WindowClient {
+ public:
+  DialogClient(DialogTemplate dialog, std::function<void()> close)
+      : dialog_(std::move(dialog)), close_(std::move(close)) {}
+
+  void Paint(Canvas& canvas) override;
+  void Command(int id) override;
+
+  const DialogTemplate& dialog() const { return dialog_; }
+
+ private:
+  DialogTemplate dialog_;
+  std::function<void()> close_;
+};
+
+// Pixel rectangle of a control's box (dialog units to pixels).
+Rect DialogPixels(const Rect& units);
+
+}  // namespace zentavo
