@@ -1,0 +1,166 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/font.h"
+
+namespace zentavo {
+
+namespace {
+
+// A pen of width w covers -(w-1)/2 .. w/2 around each path pixel.
+int ReachBefore(int width) { return (width - 1) / 2; }
+int ReachAfter(int width) { return width / 2; }
+
+}  // namespace
+
+Canvas::Canvas(Surface& surface, Rect clip)
+    : surface_(surface), clip_(clip.Intersect(surface.Bounds())) {}
+
+void Canvas::FillRect(const Rect& r, Color c) { surface_.Fill(r.Intersect(clip_), c); }
+
+void Canvas::FillClipped(int64_t left, int64_t top, int64_t right, int64_t bottom, Color color) {
+  left = std::max<int64_t>(left, clip_.left);
+  top = std::max<int64_t>(top, clip_.top);
+  right = std::min<int64_t>(right, clip_.right);
+  bottom = std::min<int64_t>(bottom, clip_.bottom);
+  if (left >= right || top >= bottom) return;
+  surface_.Fill({static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                 static_cast<int>(bottom)},
+                color);
+}
+
+void Canvas::Stamp(int x, int y, int width, Color color) {
+  FillClipped(int64_t{x} - ReachBefore(width), int64_t{y} - ReachBefore(width),
+              int64_t{x} + ReachAfter(width) + 1, int64_t{y} + ReachAfter(width) + 1, color);
+}
+
+void Canvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Color color) {
+  // The old platform drew a zero-width pen one pixel wide, and a styled pen
+  // wider than one pixel solid.
+  width = std::max(width, 1);
+  const bool dotted = style == PenStyle::kDotted && width == 1;
+  if (x1 == x2 && y1 == y2) return;  // the end point is excluded: nothing left
+  if (!dotted && (x1 == x2 || y1 == y2)) {
+    DrawStraightLine(x1, y1, x2, y2, width, color);
+  } else {
+    DrawPathLine(x1, y1, x2, y2, dotted, width, color);
+  }
+}
+
+void Canvas::DrawStraightLine(int x1, int y1, int x2, int y2, int width, Color color) {
+  // Inclusive path extent without the end point.
+  int64_t lo_x = x1, hi_x = x1, lo_y = y1, hi_y = y1;
+  if (x2 > x1) hi_x = int64_t{x2} - 1;
+  if (x2 < x1) lo_x = int64_t{x2} + 1;
+  if (y2 > y1) hi_y = int64_t{y2} - 1;
+  if (y2 < y1) lo_y = int64_t{y2} + 1;
+  FillClipped(lo_x - ReachBefore(width), lo_y - ReachBefore(width),
+              hi_x + ReachAfter(width) + 1, hi_y + ReachAfter(width) + 1, color);
+}
+
+// Bresenham along the major axis: step i has the minor offset i * dm / dM
+// rounded to nearest, halves toward the start. Only the steps whose stamp
+// can reach the clip along the major axis are walked, so a line running far
+// outside costs nothing.
+void Canvas::DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width,
+                          Color color) {
+  const int64_t dx = int64_t{x2} - x1;
+  const int64_t dy = int64_t{y2} - y1;
+  const int sx = dx < 0 ? -1 : 1;
+  const int sy = dy < 0 ? -1 : 1;
+  const bool x_major = std::llabs(dx) >= std::llabs(dy);
+  const int64_t major = x_major ? std::llabs(dx) : std::llabs(dy);
+  const int64_t minor = x_major ? std::llabs(dy) : std::llabs(dx);
+  const int major_start = x_major ? x1 : y1;
+  const int major_sign = x_major ? sx : sy;
+
+  // Steps whose stamp overlaps the clip along the major axis.
+  const int64_t clip_lo = (x_major ? clip_.left : clip_.top) - int64_t{ReachAfter(width)};
+  const int64_t clip_hi = (x_major ? clip_.right : clip_.bottom) - 1 + int64_t{ReachBefore(width)};
+  int64_t first = major_sign > 0 ? clip_lo - major_start : major_start - clip_hi;
+  int64_t last = major_sign > 0 ? clip_hi - major_start : major_start - clip_lo;
+  first = std::max<int64_t>(first, 0);
+  last = std::min<int64_t>(last, major - 1);
+  if (first > last) return;
+
+  // num = 2*i*minor + major - 1 - offset*2*major stays in [0, 2*major).
+  const int64_t two_major = 2 * major;
+  const __int128 start_num = static_cast<__int128>(2) * first * minor + major - 1;
+  int64_t offset = static_cast<int64_t>(start_num / two_major);
+  int64_t num = static_cast<int64_t>(start_num % two_major);
+
+  const uint32_t packed = color.Packed();
+  for (int64_t i = first; i <= last; ++i) {
+    if (!dotted || (i & 3) < 2) {
+      const int x = static_cast<int>(x1 + sx * (x_major ? i : offset));
+      const int y = static_cast<int>(y1 + sy * (x_major ? offset : i));
+      if (width > 1) {
+        Stamp(x, y, width, color);
+      } else if (clip_.Contains({x, y})) {
+        surface_.Row(y)[x] = packed;
+      }
+    }
+    num += 2 * minor;
+    if (num >= two_major) {
+      num -= two_major;
+      ++offset;
+    }
+  }
+}
+
+void Canvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Color color) {
+  DrawLine(x1, y1, x2, y1, PenStyle::kSolid, width, color);
+  DrawLine(x2, y1, x2, y2, PenStyle::kSolid, width, color);
+  DrawLine(x2, y2, x1, y2, PenStyle::kSolid, width, color);
+  DrawLine(x1, y2, x1, y1, PenStyle::kSolid, width, color);
+}
+
+void Canvas::DrawFilledBox(int left, int top, int right, int bottom, int width, Color color) {
+  // The old platform took a box given corner to corner in any order.
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (left == right || top == bottom) return;
+  FillClipped(left, top, right, bottom, colors::kLightGrey);
+  const int r = right - 1;
+  const int b = bottom - 1;
+  DrawLine(left, top, r, top, PenStyle::kSolid, width, color);
+  DrawLine(r, top, r, b, PenStyle::kSolid, width, color);
+  DrawLine(r, b, left, b, PenStyle::kSolid, width, color);
+  DrawLine(left, b, left, top, PenStyle::kSolid, width, color);
+}
+
+void Canvas::PutText(int x, int y, std::string_view text, int count, TextWeight weight) {
+  const int64_t n = std::clamp<int64_t>(count, 0, static_cast<int64_t>(text.size()));
+  const int64_t top = std::max<int64_t>(y, clip_.top);
+  const int64_t bottom = std::min<int64_t>(int64_t{y} + font::kCellHeight, clip_.bottom);
+  if (top >= bottom) return;
+  const uint32_t ink = text_color_.Packed();
+  const uint32_t paper = text_background_.Packed();
+  for (int64_t i = 0; i < n; ++i) {
+    const int64_t cell_x = x + i * font::kCellWidth;
+    if (cell_x >= clip_.right) break;
+    const int64_t left = std::max<int64_t>(cell_x, clip_.left);
+    const int64_t right = std::min<int64_t>(cell_x + font::kCellWidth, clip_.right);
+    if (left >= right) continue;
+    const unsigned char c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+    const uint8_t* glyph = weight == TextWeight::kBold ? font::GlyphBold(c) : font::Glyph(c);
+    for (int64_t py = top; py < bottom; ++py) {
+      const unsigned bits = glyph[py - y];
+      uint32_t* row = surface_.Row(static_cast<int>(py));
+      for (int64_t px = left; px < right; ++px) {
+        const unsigned mask = 1u << (font::kCellWidth - 1 - (px - cell_x));
+        row[px] = (bits & mask) ? ink : paper;
+      }
+    }
+  }
+}
+
+void Canvas::DrawBitmap(int x, int y, const Bitmap& bitmap) {
+  const Rect dest = Rect::FromSize(x, y, bitmap.width(), bitmap.height()).Intersect(clip_);
+  if (dest.Empty()) return;
+  surface_.Blit(bitmap, dest.Offset(-x, -y), {dest.left, dest.top});
+}
+
+}  // namespace zentavo

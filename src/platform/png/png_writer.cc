@@ -1,0 +1,156 @@
+#include "platform/png/png_writer.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace zentavo {
+
+namespace {
+
+// The PNG settings, kept plain so that the output is what any minimal
+// libpng program makes: 8-bit RGB, no interlace, libpng's default filters
+// and zlib's default compression level, no ancillary chunks.
+void SetHeader(png_structp png, png_infop info, const Surface& s) {
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()),
+               static_cast<png_uint_32>(s.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+}
+
+struct Sink {
+  std::vector<uint8_t>* bytes = nullptr;  // in memory, or
+  std::FILE* file = nullptr;              // to a file
+  bool failed = false;
+  int file_errno = 0;
+  std::string message;  // libpng's own error text
+};
+
+void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
+  Sink* sink = static_cast<Sink*>(png_get_io_ptr(png));
+  if (sink->bytes) {
+    sink->bytes->insert(sink->bytes->end(), data, data + length);
+  } else if (std::fwrite(data, 1, length, sink->file) != length) {
+    sink->file_errno = errno;
+    png_error(png, "write failed");
+  }
+}
+
+void FlushBytes(png_structp png) {
+  Sink* sink = static_cast<Sink*>(png_get_io_ptr(png));
+  if (sink->file) std::fflush(sink->file);
+}
+
+void OnError(png_structp png, png_const_charp message) {
+  Sink* sink = static_cast<Sink*>(png_get_error_ptr(png));
+  sink->message = message;
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// One RGB row of the surface, as libpng takes it.
+void PackRow(const Surface& s, int y, std::vector<png_byte>* row) {
+  const uint32_t* src = s.Row(y);
+  for (int x = 0; x < s.width(); ++x) {
+    (*row)[3 * x] = static_cast<png_byte>(src[x] >> 16);
+    (*row)[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
+    (*row)[3 * x + 2] = static_cast<png_byte>(src[x]);
+  }
+}
+
+// Encodes s into sink; false when libpng gave up (sink says why).
+bool Encode(const Surface& s, Sink* sink) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
+  if (!png) {
+    sink->message = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  // Declared before setjmp so that its value survives a longjmp.
+  std::vector<png_byte> row(static_cast<size_t>(s.width()) * 3);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    if (!info && sink->message.empty()) sink->message = "out of memory";
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, sink, WriteBytes, FlushBytes);
+  SetHeader(png, info, s);
+  png_write_info(png, info);
+  for (int y = 0; y < s.height(); ++y) {
+    PackRow(s, y, &row);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Surface& s) {
+  std::vector<uint8_t> bytes;
+  Sink sink;
+  sink.bytes = &bytes;
+  if (!Encode(s, &sink)) bytes.clear();
+  return bytes;
+}
+
+bool WritePng(const std::string& path, const Surface& s, std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    SetError(error, path + ": " + std::strerror(errno));
+    return false;
+  }
+  Sink sink;
+  sink.file = file;
+  bool ok = Encode(s, &sink);
+  if (std::fclose(file) != 0 && ok) {
+    sink.file_errno = errno;
+    ok = false;
+  }
+  if (!ok) {
+    SetError(error, path + ": " +
+                        (sink.file_errno ? std::strerror(sink.file_errno) : sink.message));
+  }
+  return ok;
+}
+
+bool ReadPng(const std::string& path, Surface* out, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    SetError(error, path + ": " + image.message);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  // Transparent pixels are composed over black, as a viewer would show them
+  // on a black background; the system's own images are opaque anyway.
+  png_color black{0, 0, 0};
+  if (!png_image_finish_read(&image, &black, rgb.data(), 0, nullptr)) {
+    SetError(error, path + ": " + image.message);
+    png_image_free(&image);
+    return false;
+  }
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  Surface surface(width, height);
+  for (int y = 0; y < height; ++y) {
+    const png_byte* src = rgb.data() + static_cast<size_t>(y) * width * 3;
+    for (int x = 0; x < width; ++x) {
+      surface.Set(x, y, Color{src[3 * x], src[3 * x + 1], src[3 * x + 2]});
+    }
+  }
+  *out = std::move(surface);
+  return true;
+}
+
+}  // namespace zentavo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+// PNG files of surfaces: the screen renders of the command-line program and
+// the reference images of tests. The only place that knows libpng.
+namespace zentavo {
+
+// Writes s to path as an 8-bit RGB PNG. On failure returns false and, when
+// error is given, sets it to a message naming the file.
+bool WritePng(const std::string& path, const Surface& s, std::string* error);
+// The same PNG bytes, in memory; empty when s has no pixels.
+std::vector<uint8_t> EncodePng(const Surface& s);
+// Reads any PNG that libpng understands into out, as opaque RGB.
+bool ReadPng(const std::string& path, Surface* out, std::string* error);
+
+}  // namespace zentavo
