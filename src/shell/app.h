@@ -20,6 +20,7 @@ class App {
   void Start();
 
   Desktop& desktop() { return desktop_; }
+  const Desktop& desktop() const { return desktop_; }
   DrawHistory& history() { return history_; }
   const DrawHistory& history() const { return history_; }
   AppState& state() { return state_; }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The subcommands of zentavo-cli; each takes the words after its name and
+// returns the exit code.
+namespace zentavo::cli {
+
+int RunRender(const std::vector<std::string>& args);
+int RunReport(const std::vector<std::string>& args);
+int RunJournal(const std::vector<std::string>& args);
+
+}  // namespace zentavo::cli

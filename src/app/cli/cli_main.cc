@@ -1,0 +1,39 @@
+// zentavo-cli: the analyzer without a display. It renders the screen after a
+// list of user actions and reports the figures of every analysis as JSON.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_options.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n"
+    "       zentavo-cli report history | dates --from I --to J | frequency --period P |\n"
+    "                          regression --number N | conjunction --number N --period P |\n"
+    "                          overdue | frequency-chart --draw I | trend --draw I --number N |\n"
+    "                          skipping --number N --period P | patterns\n"
+    "       zentavo-cli journal\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zentavo::cli;
+  if (argc < 2) {
+    std::cerr << kUsage;
+    return kExitUsage;
+  }
+  std::string command = argv[1];
+  std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "render") return RunRender(args);
+  if (command == "report") return RunReport(args);
+  if (command == "journal") return RunJournal(args);
+  if (command == "--help" || command == "help") {
+    std::cout << kUsage;
+    return kExitOk;
+  }
+  std::cerr << "zentavo-cli: unknown subcommand '" << command << "'\n" << kUsage;
+  return kExitUsage;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zentavo::cli {
+
+// Exit codes other tools rely on.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be written
+inline constexpr int kExitUsage = 2;    // a bad subcommand, option or value
+inline constexpr int kExitLocked = 3;   // another copy holds the lock
+
+// "--name value" pairs, "--flag" switches and the remaining positional words.
+struct Options {
+  std::map<std::string, std::string> values;
+  std::vector<std::string> flags;
+  std::vector<std::string> positional;
+
+  bool Has(const std::string& flag) const;
+  std::optional<std::string> Value(const std::string& name) const;
+};
+
+// Parses args; value_options take a value, flag_options none. False with a
+// message on an unknown or incomplete option.
+bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& value_options,
+                  const std::vector<std::string>& flag_options, Options* out, std::string* error);
+
+// A whole decimal number within [low, high].
+bool ParseNumber(const std::string& text, long low, long high, int* out);
+
+}  // namespace zentavo::cli

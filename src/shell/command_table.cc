@@ -1,0 +1,152 @@
+#include "shell/command_table.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "dateselect/select_date_return.h"
+#include "resources/dialogs.h"
+#include "shell/app.h"
+#include "shell/command_ids.h"
+#include "shell/system_window.h"
+#include "shell/window_table.h"
+
+namespace zentavo {
+namespace {
+
+using Handler = void (*)(App&, SystemWindow&, int);
+
+// The main menu's About and Help items, grayed while a window is open.
+void SetMainHelpEnabled(App& app, bool enabled) {
+  app.desktop().SetMenuItemEnabled(app.main_window(), cmd::kAbout, enabled);
+  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) {
+    app.desktop().SetMenuItemEnabled(app.main_window(), id, enabled);
+  }
+}
+
+void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
+  if (app.state().WindowState != 0 || receiver.window() != app.main_window()) return;
+  SetMainHelpEnabled(app, false);
+  OpenAnalysisWindow(app, id - cmd::kOpenWindowFirst + 1, app.main_window());
+}
+
+void ExitProgram(App& app, SystemWindow& receiver, int) {
+  if (app.state().WindowState != 0 || receiver.window() != app.main_window()) return;
+  app.desktop().CloseWindow(app.main_window());
+}
+
+void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
+  if (app.state().WindowState > 10) return;
+  Window* w = receiver.window();
+  if (!w || w->owner() != app.main_window()) return;
+  SetMainHelpEnabled(app, true);
+  app.state().WindowState = 0;
+  app.desktop().CloseWindow(w);
+}
+
+void ExitSecondLevel(App& app, SystemWindow& receiver, int) {
+  Window* w = receiver.window();
+  if (!w || !w->owner() || w->owner() == app.main_window()) return;
+  ReturnToSelectDate(app, w);
+}
+
+// After a change of TestedNumber or TimePeriod: the skipping table redraws
+// in place, every other window repaints its chart area.
+void ShowSelectionChange(App& app, SystemWindow& receiver) {
+  if (app.state().WindowState == 9) {
+    app.SendInternalCommand(cmd::kDrawSkippingTable);
+  } else {
+    app.RefreshChart(receiver.window());
+  }
+}
+
+void ChooseNumber(App& app, SystemWindow& receiver, int id) {
+  app.state().TestedNumber = id - cmd::kNumberItemBase;
+  ShowSelectionChange(app, receiver);
+}
+
+void ChoosePeriodItem(App& app, SystemWindow& receiver, int id) {
+  app.state().TimePeriod = id - cmd::kPeriodItemBase;
+  ShowSelectionChange(app, receiver);
+}
+
+void NumberDown(App& app, SystemWindow& receiver, int) {
+  int& n = app.state().TestedNumber;
+  n = n < 2 ? 42 : n - 1;
+  ShowSelectionChange(app, receiver);
+}
+
+void NumberUp(App& app, SystemWindow& receiver, int) {
+  int& n = app.state().TestedNumber;
+  n = n > 41 ? 1 : n + 1;
+  ShowSelectionChange(app, receiver);
+}
+
+void ChoosePeriodButton(App& app, SystemWindow& receiver, int id) {
+  app.state().TimePeriod = id - cmd::kPeriodButtonBase;
+  app.RefreshChart(receiver.window());
+}
+
+void OpenHelp(App& app, SystemWindow& receiver, int id) {
+  const char* name = DialogTemplateForCommand(id);
+  const DialogTemplate* dialog = name ? FindDialogTemplate(name) : nullptr;
+  if (dialog) app.desktop().RunModalDialog(receiver.window(), *dialog);
+}
+
+void Generate(App&, SystemWindow& receiver, int) { receiver.GenerateNewRandomNumbers(); }
+void OpenFollowing(App&, SystemWindow& receiver, int) { receiver.OpenFollowingWindow(); }
+void Navigate(App&, SystemWindow& receiver, int id) { receiver.Navigate(id); }
+void RedrawCalendar(App&, SystemWindow& receiver, int) { receiver.RedrawCalendar(); }
+void DrawPatternStrokes(App&, SystemWindow& receiver, int) { receiver.DrawPatternStrokes(); }
+void DrawSkippingTable(App&, SystemWindow& receiver, int) { receiver.DrawSkippingTable(); }
+void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntryNumber(); }
+
+std::unordered_map<int, Handler> BuildTable() {
+  std::unordered_map<int, Handler> t;
+  for (int id = cmd::kOpenWindowFirst; id <= cmd::kOpenWindowLast; ++id) t[id] = OpenFromMainWindow;
+  t[cmd::kExitProgram] = ExitProgram;
+  t[cmd::kExit] = ExitFirstLevel;
+  t[cmd::kExitSecondLevel] = ExitSecondLevel;
+  for (int p = 1; p <= 5; ++p) t[cmd::kPeriodButtonBase + p] = ChoosePeriodButton;
+  t[cmd::kNumberDown] = NumberDown;
+  t[cmd::kNumberUp] = NumberUp;
+  t[cmd::kGenerate] = Generate;
+  t[cmd::kOpenFollowing] = OpenFollowing;
+  for (int id = cmd::kOneDrawBack; id <= cmd::kLastEnteredDraw; ++id) t[id] = Navigate;
+  for (int k = 1; k <= 4; ++k) {
+    t[cmd::kGoBackBase + k] = Navigate;
+    t[cmd::kGoForwardBase + k] = Navigate;
+  }
+  t[cmd::kAbout] = OpenHelp;
+  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) t[id] = OpenHelp;
+  for (int id : {cmd::kHelpSelectDateChart, cmd::kHelpFrequencyChart, cmd::kHelpSelectDateEntry,
+                 cmd::kHelpDataEntry, cmd::kHelpSelectDateTrend, cmd::kHelpTrendGraph}) {
+    t[id] = OpenHelp;
+  }
+  for (int p = 1; p <= 6; ++p) t[cmd::kPeriodItemBase + p] = ChoosePeriodItem;
+  for (int n = 1; n <= 42; ++n) t[cmd::kNumberItemBase + n] = ChooseNumber;
+  t[cmd::kRedrawCalendar] = RedrawCalendar;
+  t[cmd::kDrawPatternStrokes] = DrawPatternStrokes;
+  t[cmd::kDrawSkippingTable] = DrawSkippingTable;
+  t[cmd::kToggleEntryNumber] = ToggleEntryNumber;
+  return t;
+}
+
+bool IsInternal(int id) { return id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber; }
+
+}  // namespace
+
+bool WindowAnswers(const App& app, const SystemWindow& receiver, int id) {
+  if (IsInternal(id)) return true;
+  const Window* w = receiver.window();
+  if (!w) return false;
+  return w->FindButton(id) != nullptr || app.desktop().MenuItemEnabled(w, id);
+}
+
+void DispatchCommand(App& app, SystemWindow& receiver, int id) {
+  static const std::unordered_map<int, Handler> table = BuildTable();
+  if (!WindowAnswers(app, receiver, id)) return;
+  auto it = table.find(id);
+  if (it != table.end()) it->second(app, receiver, id);
+}
+
+}  // namespace zentavo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// The window the program opens with: the picture, the menu "menum" and the
+// eleven buttons.
+class MainWindow : public SystemWindow {
+ public:
+  using SystemWindow::SystemWindow;
+  void Paint(Canvas& canvas) override;
+};
+
+// Creates and shows the MainWindow and runs its construction steps.
+Window* CreateMainWindow(App& app);
+
+}  // namespace zentavo
