@@ -1,0 +1,376 @@
+// The desktop through its own operations and input, with a small
+// demonstration window that uses every primitive.
+#include "platform/desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/action_script.h"
+
+namespace zentavo {
+namespace {
+
+// Records what reaches it and paints a little of everything.
+class DemoClient : public WindowClient {
+ public:
+  explicit DemoClient(std::vector<std::string>* log, std::string name)
+      : log_(log), name_(std::move(name)) {}
+
+  void Paint(Canvas& c) override {
+    ++paints;
+    c.SetTextBackground(colors::kLightGrey);
+    c.DrawFilledBox(1, 1, 300, 200, 3, colors::kRed);
+    c.DrawLine(10, 20, 290, 20, PenStyle::kSolid, 3, colors::kGreen);
+    c.DrawLine(10, 30, 290, 180, PenStyle::kDotted, 1, colors::kMagenta);
+    c.DrawFrame(20, 40, 80, 90, 2, colors::kBlue);
+    c.SetTextColor(colors::kDarkBlue);
+    c.PutText(100, 60, "Demo " + name_);
+    if (bitmap) c.DrawBitmap(200, 100, *bitmap);
+  }
+  void Command(int id) override { log_->push_back(name_ + ":" + std::to_string(id)); }
+  void LeftButtonDown(Point p) override {
+    log_->push_back(name_ + ":click " + std::to_string(p.x) + "," + std::to_string(p.y));
+  }
+
+  int paints = 0;
+  const Bitmap* bitmap = nullptr;
+
+ private:
+  std::vector<std::string>* log_;
+  std::string name_;
+};
+
+Menu DemoMenu() {
+  Menu m;
+  MenuItem file{"File", 0, {{"Open", 101, {}, false}, {"Close", 102, {}, false}}, false};
+  MenuItem more{"More", 0, {{"Sub", 0, {{"Deep", 201, {}, false}}, false}}, false};
+  MenuItem help{"Help", 0, {{"About", 12, {}, false}}, false};
+  m.popups = {file, more, help};
+  m.right_aligned_from = 2;
+  return m;
+}
+
+struct Fixture {
+  Desktop desktop;
+  std::vector<std::string> log;
+
+  Window* Open(const std::string& name, Window* owner, FrameStyle style = FrameStyle::kPopup,
+               Rect frame = {0, 0, 640, 480}) {
+    WindowSpec spec;
+    spec.owner = owner;
+    spec.title = name;
+    spec.style = style;
+    spec.frame = frame;
+    spec.menu = DemoMenu();
+    spec.buttons = {{1000, "Press", Rect::FromSize(10, 260, 200, 35)},
+                    {1001, "Other", Rect::FromSize(300, 260, 200, 35)}};
+    auto client = std::make_unique<DemoClient>(&log, name);
+    clients.push_back(client.get());
+    Window* w = desktop.CreateWindow(std::move(spec), std::move(client));
+    desktop.Update();
+    return w;
+  }
+  void Click(Point p) {
+    desktop.MouseDown(p, MouseButton::kLeft);
+    desktop.MouseUp(p, MouseButton::kLeft);
+    desktop.Update();
+  }
+  std::vector<DemoClient*> clients;
+};
+
+TEST(DesktopGeometry, FramedWindowWithMenuHasTheClientAreaTheLayoutsFill) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  EXPECT_EQ(w->client_rect(), (Rect{1, 39, 639, 479}));
+  EXPECT_EQ(w->client_width(), 638);
+  EXPECT_EQ(w->client_height(), 440);
+}
+
+TEST(DesktopRouting, ButtonPressGoesToTheButtonsWindowAndTakesTheFocus) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  Rect c = w->client_rect();
+  f.Click({c.left + 20, c.top + 270});
+  ASSERT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.log[0], "main:1000");
+  EXPECT_EQ(f.desktop.FocusButton(), 1000);
+}
+
+TEST(DesktopRouting, ReleaseOutsideThePressedButtonFiresNothing) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  Rect c = w->client_rect();
+  f.desktop.MouseDown({c.left + 20, c.top + 270}, MouseButton::kLeft);
+  f.desktop.MouseMove({c.left + 20, c.top + 100});
+  f.desktop.MouseUp({c.left + 20, c.top + 100}, MouseButton::kLeft);
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(DesktopRouting, SentCommandGoesToTheFocusedWindowNotTheTarget) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  f.desktop.SendCommand(main, 11115);
+  ASSERT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.log[0], "child:11115");
+  // With the focus on a button of the child, the child still receives it.
+  Rect c = child->client_rect();
+  f.Click({c.left + 310, c.top + 270});
+  f.desktop.SendCommand(main, 11116);
+  EXPECT_EQ(f.log.back(), "child:11116");
+}
+
+TEST(DesktopRouting, MenuCommandReachesTheWindowOfTheMenu) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  EXPECT_TRUE(f.desktop.ChooseMenuCommand(child, 201));
+  EXPECT_EQ(f.log.back(), "child:201");
+}
+
+TEST(DesktopRouting, MenuChosenWithTheMouseThroughASubPopup) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  // "File" is 4 characters: 24 + 12 pixels wide; "More" follows it.
+  Point more{w->frame().left + 1 + 36 + 10, 28};
+  f.Click(more);
+  // The popup opens below "More"; its first entry is the sub-popup "Sub".
+  Point sub{more.x + 10, 40 + 9};
+  f.desktop.MouseMove(sub);
+  f.desktop.Update();
+  f.Click(sub);
+  // The sub-popup stands to the right of the entry.
+  Window* top = f.desktop.TopWindow();
+  ASSERT_EQ(top, w);
+  f.log.clear();
+  // Find "Deep" by walking right of the popup: its first row.
+  for (int x = sub.x; x < 400 && f.log.empty(); x += 8) {
+    f.desktop.MouseMove({x, sub.y});
+    f.desktop.MouseDown({x, sub.y}, MouseButton::kLeft);
+    f.desktop.MouseUp({x, sub.y}, MouseButton::kLeft);
+    if (!f.log.empty()) break;
+    if (f.log.empty() && x > 300) break;
+  }
+  ASSERT_FALSE(f.log.empty());
+  EXPECT_EQ(f.log[0], "main:201");
+}
+
+TEST(DesktopRouting, KeyboardMenuChoosesItemsAndEscBacksOut) {
+  Fixture f;
+  f.Open("main", nullptr, FrameStyle::kMain);
+  f.desktop.KeyDown(Key::kF10);     // "File" lit
+  f.desktop.KeyDown(Key::kDown);    // dropped, "Open" lit
+  f.desktop.KeyDown(Key::kDown);    // "Close"
+  f.desktop.KeyDown(Key::kReturn);
+  ASSERT_EQ(f.log.size(), 1u);
+  EXPECT_EQ(f.log[0], "main:102");
+  f.desktop.KeyDown(Key::kF10);
+  f.desktop.KeyDown(Key::kEscape);
+  f.desktop.KeyDown(Key::kReturn);  // no menu open: Return does nothing
+  EXPECT_EQ(f.log.size(), 1u);
+}
+
+TEST(DesktopMenus, GrayingIsPerWindowAndGrayItemsCannotBeChosen) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  f.desktop.SetMenuItemEnabled(main, 12, false);
+  EXPECT_FALSE(f.desktop.MenuItemEnabled(main, 12));
+  EXPECT_TRUE(f.desktop.MenuItemEnabled(child, 12));
+  EXPECT_FALSE(f.desktop.ChooseMenuCommand(main, 12));
+  EXPECT_TRUE(f.log.empty());
+  f.desktop.SetMenuItemEnabled(main, 12, true);
+  EXPECT_TRUE(f.desktop.ChooseMenuCommand(main, 12));
+}
+
+TEST(DesktopStacking, OwnedWindowsStayAboveOwnersAndCloseWithThem) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  Window* grandchild = f.Open("grandchild", child);
+  // A click on the uncovered part of the owner raises it, but never above
+  // what it owns.
+  f.Click({10, 300});
+  f.desktop.MouseDown({100, 10}, MouseButton::kLeft);  // drag child aside
+  f.desktop.MouseMove({400, 200});
+  f.desktop.MouseUp({400, 200}, MouseButton::kLeft);
+  f.Click({5, 100});
+  std::vector<Window*> order = f.desktop.Windows();
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0], main);
+  EXPECT_EQ(order[1], child);
+  EXPECT_EQ(order[2], grandchild);
+  f.desktop.CloseWindow(child);
+  f.desktop.Update();
+  EXPECT_EQ(f.desktop.Windows(), std::vector<Window*>{main});
+  EXPECT_FALSE(f.desktop.quit_requested());
+  f.desktop.CloseWindow(main);
+  EXPECT_TRUE(f.desktop.quit_requested());
+  EXPECT_TRUE(f.desktop.Windows().empty());
+}
+
+TEST(DesktopStacking, UncoveredWindowRepaintsErasedFromItsOwnState) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  int before = f.clients[0]->paints;
+  f.desktop.CloseWindow(child);
+  f.desktop.Update();
+  EXPECT_GT(f.clients[0]->paints, before);
+  Rect c = main->client_rect();
+  // The demo's red box frame shows again on the screen.
+  EXPECT_EQ(f.desktop.screen().At(c.left + 1, c.top + 100), colors::kRed);
+}
+
+TEST(DesktopModality, ClicksOutsideTheDialogChangeNothing) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  DialogTemplate dialog;
+  dialog.caption = "Notice";
+  dialog.width = 100;
+  dialog.height = 40;
+  dialog.controls = {{DialogControl::Kind::kText, {6, 3, 96, 21}, "Something to read."},
+                     {DialogControl::Kind::kButton, {30, 20, 70, 38}, "OK", TextAlign::kLeft, 1}};
+  Window* d = f.desktop.RunModalDialog(main, dialog);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(f.desktop.RunModalDialog(main, dialog), nullptr);  // one at a time
+  f.desktop.Update();
+  Rect c = main->client_rect();
+  f.Click({c.left + 20, c.top + 270});
+  EXPECT_FALSE(f.desktop.PressButton(main, 1000));
+  EXPECT_FALSE(f.desktop.ChooseMenuCommand(main, 101));
+  EXPECT_TRUE(f.log.empty());
+  f.desktop.KeyDown(Key::kEscape);
+  f.desktop.Update();
+  EXPECT_EQ(f.desktop.ModalDialog(), nullptr);
+  EXPECT_TRUE(f.desktop.PressButton(main, 1000));
+}
+
+TEST(DesktopModality, DialogClosesWithOkEnterAndItsSystemMenu) {
+  for (const char* how : {"ok", "return", "system-close"}) {
+    Fixture f;
+    Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+    DialogTemplate dialog;
+    dialog.caption = "Notice";
+    dialog.width = 100;
+    dialog.height = 40;
+    dialog.controls = {{DialogControl::Kind::kButton, {30, 20, 70, 38}, "OK", TextAlign::kLeft, 1}};
+    Window* d = f.desktop.RunModalDialog(main, dialog);
+    f.desktop.Update();
+    std::string h = how;
+    if (h == "ok") {
+      Rect c = d->client_rect();
+      f.Click({c.left + 100, c.top + 50});
+    } else if (h == "return") {
+      f.desktop.KeyDown(Key::kReturn);
+    } else {
+      f.Click({d->frame().left + 8, d->frame().top + 8});  // system-menu box
+      f.desktop.KeyDown(Key::kUp);                          // the last item: Close
+      f.desktop.KeyDown(Key::kReturn);
+    }
+    f.desktop.Update();
+    EXPECT_EQ(f.desktop.ModalDialog(), nullptr) << how;
+    EXPECT_FALSE(f.desktop.quit_requested()) << how;
+  }
+}
+
+TEST(DesktopPaint, RepaintWithoutEraseKeepsOldPixelsOutsideWhatIsDrawn) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  Canvas outside = f.desktop.ClientCanvas(w);
+  outside.FillRect({400, 300, 410, 310}, colors::kCyan);  // not drawn by the paint
+  f.desktop.InvalidateRect(w, {0, 0, 638, 440}, Erase::kNo);
+  f.desktop.Update();
+  EXPECT_EQ(w->client_surface().At(405, 305), colors::kCyan);
+  f.desktop.InvalidateRect(w, {0, 0, 638, 440}, Erase::kYes);
+  f.desktop.Update();
+  EXPECT_EQ(w->client_surface().At(405, 305), colors::kLightGrey);
+}
+
+TEST(DesktopPaint, PaintIsClippedToTheInvalidRectangle) {
+  Fixture f;
+  Window* w = f.Open("main", nullptr, FrameStyle::kMain);
+  Canvas outside = f.desktop.ClientCanvas(w);
+  outside.FillRect({0, 0, 638, 440}, colors::kCyan);
+  f.desktop.InvalidateRect(w, {3, 3, 637, 394}, Erase::kNo);
+  f.desktop.Update();
+  EXPECT_EQ(w->client_surface().At(2, 100), colors::kCyan);     // the box's edge, outside
+  EXPECT_EQ(w->client_surface().At(3, 100), colors::kLightGrey);  // inside, redrawn
+  EXPECT_EQ(w->client_surface().At(12, 20), colors::kGreen);
+  EXPECT_EQ(w->client_surface().At(100, 398), colors::kCyan);  // below the rectangle
+}
+
+TEST(DesktopWindows, MinimizeHidesEverythingAndTheIconRestores) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.Open("child", main, FrameStyle::kPopup, {100, 100, 500, 400});
+  f.Click({main->frame().right - 5, 8});  // the minimize box
+  EXPECT_TRUE(f.desktop.minimized());
+  EXPECT_EQ(f.desktop.TopWindow(), nullptr);
+  f.Click({20, 440});
+  EXPECT_FALSE(f.desktop.minimized());
+  EXPECT_NE(f.desktop.TopWindow(), nullptr);
+}
+
+TEST(DesktopWindows, AltF4ClosesTheMainWindowFromAnOwnedWindow) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.Open("child", main);
+  f.desktop.KeyDown(Key::kF4, KeyMods{true, false});
+  EXPECT_TRUE(f.desktop.quit_requested());
+}
+
+TEST(DesktopBadInput, IgnoredWithoutHarm) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.desktop.SendCommand(main, 65535);
+  f.desktop.SendCommand(nullptr, 7);
+  f.Click({-5, -5});
+  f.Click({5000, 5000});
+  f.desktop.KeyDown(Key::kOther);
+  f.desktop.KeyDown(Key::kTab);
+  f.desktop.MouseDown({100, 8}, MouseButton::kLeft);  // drag off the screen
+  f.desktop.MouseMove({-3000, 9000});
+  f.desktop.MouseUp({-3000, 9000}, MouseButton::kLeft);
+  f.desktop.Update();
+  // The caption stays reachable: the pointer was held on the screen.
+  EXPECT_LT(main->frame().top, 480);
+  EXPECT_GT(main->frame().right, 0);
+  // With no target, a sent command still reaches the focused window.
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:65535", "main:7"}));
+}
+
+TEST(HeadlessActions, ParsesEveryWordAndRefusesBadOnes) {
+  std::vector<Action> actions;
+  std::string error;
+  EXPECT_TRUE(ParseActions(
+      "button:1004 menu:301 click:1,2 rclick:3,4 clientclick:5,6 key:Escape key:Alt+F4 drag:1,2,-30,900",
+      &actions, &error));
+  EXPECT_EQ(actions.size(), 8u);
+  for (const char* bad : {"button", "button:x", "button:0", "click:640,1", "click:1", "key:Home",
+                          "wave:1", "drag:1,2,3", "menu:70000"}) {
+    EXPECT_FALSE(ParseActions(bad, &actions, &error)) << bad;
+    EXPECT_NE(error.find(bad), std::string::npos) << error;
+  }
+}
+
+TEST(HeadlessActions, UnknownIdsAreReportedNotIgnored) {
+  Fixture f;
+  f.Open("main", nullptr, FrameStyle::kMain);
+  std::vector<Action> actions;
+  std::string error;
+  ASSERT_TRUE(ParseActions("button:999", &actions, &error));
+  EXPECT_FALSE(ApplyAction(f.desktop, actions[0], &error));
+  ASSERT_TRUE(ParseActions("menu:555", &actions, &error));
+  EXPECT_FALSE(ApplyAction(f.desktop, actions[0], &error));
+  ASSERT_TRUE(ParseActions("button:1001 menu:101", &actions, &error));
+  EXPECT_TRUE(ApplyAction(f.desktop, actions[0], &error));
+  EXPECT_TRUE(ApplyAction(f.desktop, actions[1], &error));
+  EXPECT_EQ(f.log, (std::vector<std::string>{"main:1001", "main:101"}));
+}
+
+}  // namespace
+}  // namespace zentavo
