@@ -31,83 +31,97 @@ void Canvas::FillClipped(int64_t left, int64_t top, int64_t right, int64_t botto
                 color);
 }
 
-void Canvas::Stamp(int x, int y, int width, Color color) {
-  FillClipped(int64_t{x} - ReachBefore(width), int64_t{y} - ReachBefore(width),
-              int64_t{x} + ReachAfter(width) + 1, int64_t{y} + ReachAfter(width) + 1, color);
-}
-
 void Canvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Color color) {
   // The old platform drew a zero-width pen one pixel wide, and a styled pen
   // wider than one pixel solid.
   width = std::max(width, 1);
   const bool dotted = style == PenStyle::kDotted && width == 1;
   if (x1 == x2 && y1 == y2) return;  // the end point is excluded: nothing left
-  if (!dotted && (x1 == x2 || y1 == y2)) {
-    DrawStraightLine(x1, y1, x2, y2, width, color);
-  } else {
-    DrawPathLine(x1, y1, x2, y2, dotted, width, color);
-  }
-}
-
-void Canvas::DrawStraightLine(int x1, int y1, int x2, int y2, int width, Color color) {
-  // Inclusive path extent without the end point.
-  int64_t lo_x = x1, hi_x = x1, lo_y = y1, hi_y = y1;
-  if (x2 > x1) hi_x = int64_t{x2} - 1;
-  if (x2 < x1) lo_x = int64_t{x2} + 1;
-  if (y2 > y1) hi_y = int64_t{y2} - 1;
-  if (y2 < y1) lo_y = int64_t{y2} + 1;
-  FillClipped(lo_x - ReachBefore(width), lo_y - ReachBefore(width),
-              hi_x + ReachAfter(width) + 1, hi_y + ReachAfter(width) + 1, color);
+  DrawPathLine(x1, y1, x2, y2, dotted, width, color);
 }
 
 // Bresenham along the major axis: step i has the minor offset i * dm / dM
 // rounded to nearest, halves toward the start. Only the steps whose stamp
 // can reach the clip along the major axis are walked, so a line running far
-// outside costs nothing.
+// outside costs nothing. A solid pen fills each run of steps that share a
+// minor offset as one rectangle, so a straight line is a single fill.
 void Canvas::DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width,
                           Color color) {
   const int64_t dx = int64_t{x2} - x1;
   const int64_t dy = int64_t{y2} - y1;
-  const int sx = dx < 0 ? -1 : 1;
-  const int sy = dy < 0 ? -1 : 1;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
   const int64_t major = x_major ? std::llabs(dx) : std::llabs(dy);
   const int64_t minor = x_major ? std::llabs(dy) : std::llabs(dx);
-  const int major_start = x_major ? x1 : y1;
-  const int major_sign = x_major ? sx : sy;
+  const int64_t major_start = x_major ? x1 : y1;
+  const int64_t minor_start = x_major ? y1 : x1;
+  const int major_sign = (x_major ? dx : dy) < 0 ? -1 : 1;
+  const int minor_sign = (x_major ? dy : dx) < 0 ? -1 : 1;
+  const int before = ReachBefore(width);
+  const int after = ReachAfter(width);
 
   // Steps whose stamp overlaps the clip along the major axis.
-  const int64_t clip_lo = (x_major ? clip_.left : clip_.top) - int64_t{ReachAfter(width)};
-  const int64_t clip_hi = (x_major ? clip_.right : clip_.bottom) - 1 + int64_t{ReachBefore(width)};
-  int64_t first = major_sign > 0 ? clip_lo - major_start : major_start - clip_hi;
-  int64_t last = major_sign > 0 ? clip_hi - major_start : major_start - clip_lo;
-  first = std::max<int64_t>(first, 0);
-  last = std::min<int64_t>(last, major - 1);
+  const int64_t clip_lo = (x_major ? clip_.left : clip_.top) - int64_t{after};
+  const int64_t clip_hi = (x_major ? clip_.right : clip_.bottom) - 1 + int64_t{before};
+  const int64_t first =
+      std::max<int64_t>(major_sign > 0 ? clip_lo - major_start : major_start - clip_hi, 0);
+  const int64_t last =
+      std::min<int64_t>(major_sign > 0 ? clip_hi - major_start : major_start - clip_lo, major - 1);
   if (first > last) return;
+
+  const uint32_t packed = color.Packed();
+  // Stamps of the steps from..to (inclusive), all at minor offset `offset`.
+  auto fill_run = [&](int64_t from, int64_t to, int64_t offset) {
+    int64_t a = major_start + major_sign * from;
+    int64_t b = major_start + major_sign * to;
+    if (a > b) std::swap(a, b);
+    const int64_t m = minor_start + minor_sign * offset;
+    if (width > 1) {
+      if (x_major) {
+        FillClipped(a - before, m - before, b + after + 1, m + after + 1, color);
+      } else {
+        FillClipped(m - before, a - before, m + after + 1, b + after + 1, color);
+      }
+      return;
+    }
+    // One pixel wide: a span along the major axis, written directly.
+    const int64_t lo = std::max<int64_t>(a, x_major ? clip_.left : clip_.top);
+    const int64_t hi = std::min<int64_t>(b, (x_major ? clip_.right : clip_.bottom) - 1);
+    if (x_major) {
+      if (m < clip_.top || m >= clip_.bottom || lo > hi) return;
+      std::fill_n(surface_.Row(static_cast<int>(m)) + lo, hi - lo + 1, packed);
+    } else {
+      if (m < clip_.left || m >= clip_.right) return;
+      for (int64_t y = lo; y <= hi; ++y) surface_.Row(static_cast<int>(y))[m] = packed;
+    }
+  };
+
+  if (minor == 0 && !dotted) {  // horizontal or vertical: one rectangle
+    fill_run(first, last, 0);
+    return;
+  }
 
   // num = 2*i*minor + major - 1 - offset*2*major stays in [0, 2*major).
   const int64_t two_major = 2 * major;
-  const __int128 start_num = static_cast<__int128>(2) * first * minor + major - 1;
-  int64_t offset = static_cast<int64_t>(start_num / two_major);
-  int64_t num = static_cast<int64_t>(start_num % two_major);
-
-  const uint32_t packed = color.Packed();
+  int64_t offset = 0;
+  int64_t num = major - 1;
+  if (first > 0) {
+    // The product passes 64 bits only far beyond 16-bit coordinates.
+    const __int128 start_num = static_cast<__int128>(2) * first * minor + major - 1;
+    offset = static_cast<int64_t>(start_num / two_major);
+    num = static_cast<int64_t>(start_num % two_major);
+  }
+  int64_t run_start = first;
   for (int64_t i = first; i <= last; ++i) {
-    if (!dotted || (i & 3) < 2) {
-      const int x = static_cast<int>(x1 + sx * (x_major ? i : offset));
-      const int y = static_cast<int>(y1 + sy * (x_major ? offset : i));
-      if (width > 1) {
-        Stamp(x, y, width, color);
-      } else if (clip_.Contains({x, y})) {
-        surface_.Row(y)[x] = packed;
-      }
-    }
+    if (dotted && (i & 3) < 2) fill_run(i, i, offset);
     num += 2 * minor;
     if (num >= two_major) {
       num -= two_major;
+      if (!dotted) fill_run(run_start, i, offset);
+      run_start = i + 1;
       ++offset;
     }
   }
+  if (!dotted && run_start <= last) fill_run(run_start, last, offset);
 }
 
 void Canvas::DrawFrame(int x1, int y1, int x2, int y2, int width, Color color) {

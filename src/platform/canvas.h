@@ -54,11 +54,7 @@ class Canvas {
   Surface& surface() { return surface_; }
 
  private:
-  // Fills the stamp of a width-wide pen centred on (x, y).
-  void Stamp(int x, int y, int width, Color color);
-  // A horizontal or vertical solid line: one rectangle.
-  void DrawStraightLine(int x1, int y1, int x2, int y2, int width, Color color);
-  // Any other line, pixel by pixel along its path within the clip.
+  // The path of a line that has one, within the clip.
   void DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width, Color color);
   // Fills the rectangle [left, right) x [top, bottom) cut to the clip; the
   // wide bounds keep pen stamps at extreme coordinates from overflowing.
