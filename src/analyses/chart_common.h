@@ -12,6 +12,17 @@ namespace zentavo {
 inline constexpr int kChartBaselineY = 355;  // the foot of every bar
 inline constexpr int kChartStubTop = 356;    // top of a zero-height bar
 
+// A y-axis tick: the count value it stands for and its height above the
+// baseline. A labelled tick is the long one beside its value's text.
+struct ChartTick {
+  int value = 0;
+  int height = 0;
+  bool labelled = false;
+  friend bool operator==(const ChartTick& a, const ChartTick& b) {
+    return a.value == b.value && a.height == b.height && a.labelled == b.labelled;
+  }
+};
+
 // The x of number n's bar (1..42); its label column starts 4 pixels left.
 constexpr int ChartBarX(int n) { return 13 * n + 54; }
 constexpr int ChartLabelX(int n) { return 13 * n + 50; }

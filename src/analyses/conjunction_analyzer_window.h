@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// WindowState 3: how often every other number came together with the
+// TestedNumber in the chosen period. A click in the chart picks the number.
+class ConjunctionAnalyzerWindow : public AnalysisWindow {
+ public:
+  explicit ConjunctionAnalyzerWindow(App& app);
+
+  // Applies the stored click to the TestedNumber, then draws.
+  void Paint(Canvas& canvas) override;
+  // Stores a click inside the chart and refreshes it; any other click
+  // forgets the stored one and redraws nothing.
+  void LeftButtonDown(Point client) override;
+
+  int conjunction_click_x() const { return ConjunctionClickX; }
+
+ private:
+  // The x of the last accepted click in the chart, 1000 for none. Kept for
+  // the window's life, so every later paint applies the same click again.
+  int ConjunctionClickX;
+};
+
+}  // namespace zentavo

@@ -1,0 +1,93 @@
+#include "analyses/regression_analyzer_figures.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+namespace zentavo {
+
+namespace {
+
+constexpr double kHitHeight = 270.0;  // pixels of a frequency of 1
+constexpr int kLineRightX = 629;
+
+std::string PadLeft(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The window draws exactly width characters of a field.
+std::string Drawn(const std::string& text, size_t width) { return text.substr(0, width); }
+
+void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) {
+  out.period = p;
+  out.first_row = PeriodFirstRow[p];
+  out.N = PeriodDrawCount[p];
+  const int n = out.N;
+  auto y_at = [&](int k) { return f.hits[out.first_row + k - 2] ? 1.0 : 0.0; };
+
+  double sum_x = 0, sum_y = 0;
+  for (int k = 1; k <= n; ++k) {
+    sum_x += k;
+    sum_y += y_at(k);
+  }
+  out.mx = sum_x / n;
+  out.my = sum_y / n;
+  for (int k = 1; k <= n; ++k) {
+    const double dx = k - out.mx;
+    const double dy = y_at(k) - out.my;
+    out.Sxy += dx * dy;
+    out.Sxx += dx * dx;
+    out.Syy += dy * dy;
+  }
+  out.b = out.Sxy / out.Sxx;
+  out.a = out.my - out.b * out.mx;
+  out.e = n * out.b + out.a;
+
+  const double cov = out.Sxy / n;
+  const double sx = std::sqrt(out.Sxx / n);
+  const double sy = std::sqrt(out.Syy / n);
+  std::string correlation = "--.---";
+  std::string percentage = "--.---";
+  if (sx != 0 && sy != 0) {
+    out.r = cov / sx / sy;
+    correlation = FixedText(*out.r, 4);
+    percentage = FixedText(*out.r * *out.r * 100, 3);
+  }
+  out.correlation = Drawn(PadLeft(correlation, 8), 8);
+  out.percentage = Drawn("{" + PadLeft(percentage, 6) + "%}", 9);
+
+  const double per_draw = (out.e - out.a) / n;
+  const std::string factor = std::fabs(per_draw) < 10 ? FixedText(per_draw * 1000, 2) : " ---.--";
+  out.factor = Drawn(PadLeft(factor, 7), 7);
+  out.frequency = Drawn(PadLeft(FixedText(out.my * 100, 2), 5) + "%", 6);
+
+  out.ya = static_cast<int>(std::trunc(kHitHeight * out.a));
+  out.ye = static_cast<int>(std::trunc(kHitHeight * out.e));
+  out.base = 365 - 34 * (p + 1);
+  out.line_left_x = 3 * out.first_row + 6;
+  out.line_left_y = out.base + out.ye - out.ya;
+}
+
+}  // namespace
+
+std::string FixedText(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  // A tiny negative residue of the sums must not show as "-0.00".
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int tested_number) {
+  assert(tested_number >= 1 && tested_number <= 42 && "TestedNumber is 1..42");
+  RegressionFigures f;
+  f.number = tested_number;
+  for (int row = 1; row <= kWorkingRows; ++row) {
+    f.hits[row - 1] = history.WorkingCopy(row).Contains(tested_number);
+  }
+  for (int p = 1; p <= 5; ++p) FitPeriod(f, p, f.periods[p - 1]);
+  return f;
+}
+
+}  // namespace zentavo
