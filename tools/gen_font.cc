@@ -105,7 +105,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) return Fail("cannot start FreeType") ? 0 : 1;
+  if (FT_Init_FreeType(&library) != 0) {
+    Fail("cannot start FreeType");
+    return 1;
+  }
   static GlyphTable regular;
   static GlyphTable bold;
   const bool ok = ReadFont(library, argv[1], regular) && ReadFont(library, argv[2], bold);

@@ -167,6 +167,9 @@ TEST(CanvasLine, DottedPenSetsTwoSkipsTwoFromTheStart) {
             (Pixels{{12, 3}, {11, 3}, {8, 3}, {7, 3}, {4, 3}, {3, 3}}));
   EXPECT_EQ(CanvasLine(20, 20, all, 5, 0, 5, 7, PenStyle::kDotted, 1),
             (Pixels{{5, 0}, {5, 1}, {5, 4}, {5, 5}}));
+  // As on the old platform, a dotted pen wider than one pixel draws solid.
+  EXPECT_EQ(CanvasLine(20, 20, all, 1, 2, 15, 9, PenStyle::kDotted, 3),
+            CanvasLine(20, 20, all, 1, 2, 15, 9, PenStyle::kSolid, 3));
   // The pattern counts from the start even where the clip hides the start.
   EXPECT_EQ(CanvasLine(20, 20, {3, 0, 20, 20}, 0, 3, 12, 3, PenStyle::kDotted, 1),
             (Pixels{{4, 3}, {5, 3}, {8, 3}, {9, 3}}));
