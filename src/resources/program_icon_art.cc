@@ -1,0 +1,47 @@
+#include "resources/pixel_art.h"
+
+// The program icon: a red lottery ball carrying the highest number.
+// Each character is a key of kPixelArtPalette.
+namespace zentavo {
+namespace {
+
+const char* const kRows[32] = {
+    "................................",
+    "...........kkkkkkkkkk...........",
+    "........kkkRRRRRRRRRRkkk........",
+    ".......kkRRRRRRRRRRRrRrkk.......",
+    "......kkRWWWRRRRRRRRRRRrkk......",
+    ".....kRWWWWWWRRRRRRRRRrrrrk.....",
+    "....kRWWWWWWWRRRRRRRRRRrrrrk....",
+    "...kkRWWWWWWWRRkkRRRRRrRrrrkk...",
+    "..kkRWWWWWWWkkkWWkkkRRRrRrrrkk..",
+    "..kRRWWWWWkkWWWWWWWWkkrrrrrrrk..",
+    "..kRRRWWWkkWWWWWWWWWWkkrrrrrrk..",
+    ".kRRRRRRRkWWWWWWWWWWWWkrrrrrrrk.",
+    ".kRRRRRRkWWWWWWWWWWWWWWkrrrrrrk.",
+    ".kRRRRRRkWWWWWbWWWbbbWWkrrrrrrk.",
+    ".kRRRRRRkWWWWbbWWbWWWbWkrrrrrrk.",
+    ".kRRRRRkWWWWbWbWWWWWWb.Wkrrrrrk.",
+    ".kRRRRRkWWWbWWbWWWWbbWW.krrrrrk.",
+    ".krRRRRRkWWbbbbbWWbWWW.krrrrrrk.",
+    ".kRRRRRRkWWWWWbWWbWWW.Wkrrrrrrk.",
+    ".krRrRrRkWWWWWbWWbbbbb.krrrrrrk.",
+    ".krrRRRrRkWWWWWWWWW.W.krrrrrrrk.",
+    "..krrRrRrkkWWW.W.W.W.kkrrrrrrk..",
+    "..krrrRrRrkkWWWWW.W.kkrrrrrrrk..",
+    "..kkrrrrrrrrkkkW.kkkrrrrrrrrkk..",
+    "...kkrrrrrrrrrrkkrrrrrrrrrrkk...",
+    "....krrrrrrrrrrrrrrrrrrrrrrk....",
+    ".....krrrrrrrrrrrrrrrrrrrrk.....",
+    "......kkrrrrrrrrrrrrrrrrkk......",
+    ".......kkrrrrrrrrrrrrrrkk.......",
+    "........kkkrrrrrrrrrrkkk........",
+    "...........kkkkkkkkkk...........",
+    "................................",
+};
+
+}  // namespace
+
+const PixelArt kProgramIconArt = {32, 32, kRows};
+
+}  // namespace zentavo
