@@ -1,0 +1,34 @@
+#include "analyses/patterns_window.h"
+
+#include "analyses/patterns_figures.h"
+#include "analyses/patterns_paint.h"
+#include "shell/app.h"
+#include "shell/command_ids.h"
+
+namespace zentavo {
+
+void PatternsWindow::Paint(Canvas& canvas) {
+  PaintPatternsFrame(canvas);
+  DrawPatternStrokesOn(canvas);
+}
+
+void PatternsWindow::LeftButtonDown(Point client) {
+  if (!PatternsPressAccepted(client.y)) return;
+  PatternsClickY = client.y;
+  app_.SendInternalCommand(cmd::kDrawPatternStrokes);
+}
+
+void PatternsWindow::DrawPatternStrokes() {
+  Canvas canvas = app_.desktop().ClientCanvas(window());
+  DrawPatternStrokesOn(canvas);
+}
+
+void PatternsWindow::DrawPatternStrokesOn(Canvas& canvas) {
+  if (PatternsClickY != -1) {
+    app_.state().TestedNumber = PatternsNumberAt(PatternsClickY);
+    PatternsClickY = -1;
+  }
+  PaintPatternStrokes(canvas, ComputePatternsFigures(app_.history()), app_.state().TestedNumber);
+}
+
+}  // namespace zentavo

@@ -1,0 +1,20 @@
+#include "analyses/random_generator_window.h"
+
+#include "analyses/random_generator_paint.h"
+#include "shell/app.h"
+
+namespace zentavo {
+
+void RandomGeneratorWindow::Paint(Canvas& canvas) {
+  SortRandomPick(app_.state().RandomPick);
+  PaintRandomGenerator(canvas, app_.state().RandomPick);
+}
+
+void RandomGeneratorWindow::GenerateNewRandomNumbers() {
+  // The refresh only marks the chart area; the paint that shows the new
+  // pick runs after this handler returns.
+  app_.RefreshChart(window());
+  app_.MakeRandomPick();
+}
+
+}  // namespace zentavo

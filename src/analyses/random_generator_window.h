@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// WindowState 10: shows RandomPick in ascending order and draws a new one
+// on request.
+class RandomGeneratorWindow : public AnalysisWindow {
+ public:
+  explicit RandomGeneratorWindow(App& app) : AnalysisWindow(app) {}
+
+  // Sorts RandomPick in place before showing it.
+  void Paint(Canvas& canvas) override;
+  // Button 1019.
+  void GenerateNewRandomNumbers() override;
+};
+
+}  // namespace zentavo

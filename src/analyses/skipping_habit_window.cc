@@ -1,0 +1,25 @@
+#include "analyses/skipping_habit_window.h"
+
+#include "analyses/skipping_habit_figures.h"
+#include "analyses/skipping_habit_paint.h"
+#include "shell/app.h"
+
+namespace zentavo {
+
+void SkippingHabitTableWindow::Paint(Canvas& canvas) {
+  PaintSkippingGrid(canvas);
+  DrawSkippingTableOn(canvas);
+}
+
+void SkippingHabitTableWindow::DrawSkippingTable() {
+  Canvas canvas = app_.desktop().ClientCanvas(window());
+  DrawSkippingTableOn(canvas);
+}
+
+void SkippingHabitTableWindow::DrawSkippingTableOn(Canvas& canvas) {
+  const AppState& state = app_.state();
+  PaintSkippingTable(canvas,
+                     ComputeSkippingFigures(app_.history(), state.TestedNumber, state.TimePeriod));
+}
+
+}  // namespace zentavo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// WindowState 9: the histogram of the gaps between drawings of the
+// TestedNumber over the TimePeriod, in a 10 x 10 table.
+class SkippingHabitTableWindow : public AnalysisWindow {
+ public:
+  explicit SkippingHabitTableWindow(App& app) : AnalysisWindow(app) {}
+
+  void Paint(Canvas& canvas) override;
+  // Internal command 11117: rewrites the table on the client area, over
+  // the grid as painted.
+  void DrawSkippingTable() override;
+
+ private:
+  void DrawSkippingTableOn(Canvas& canvas);
+};
+
+}  // namespace zentavo
