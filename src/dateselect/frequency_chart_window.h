@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/canvas.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// WindowState 11: how often each number was drawn from the first draw
+// through the draw chosen in the select-date window under it.
+class FrequencyChartWindow : public AnalysisWindow {
+ public:
+  explicit FrequencyChartWindow(App& app) : AnalysisWindow(app) {}
+
+  void Paint(Canvas& canvas) override;
+};
+
+}  // namespace zentavo

@@ -1,0 +1,75 @@
+#include "dateselect/select_date_paint.h"
+
+#include <string>
+
+#include "platform/color.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr int kPromptY = 276;
+
+void PaintGrid(Canvas& canvas) {
+  for (int i = -1; i <= 7; ++i) {
+    if (i >= 0) {
+      const int x = 40 * i + 20;
+      const bool outer_side = i == 0 || i == 7;
+      canvas.DrawLine(x, outer_side ? 14 : 50, x, outer_side ? 301 : 300, PenStyle::kSolid, 2,
+                      colors::kBlue);
+    }
+    if (i >= 1 && i <= 6) {
+      canvas.DrawFrame(48 * i + 288, 158, 48 * i + 323, 194, 3, colors::kMagenta);
+    }
+    const int y = 36 * i + 50;
+    canvas.DrawLine(21, y, 300, y, PenStyle::kSolid, 2, colors::kBlue);
+  }
+}
+
+void PaintDayCells(Canvas& canvas, const CalendarFigures& f) {
+  for (int r = 1; r <= kCalendarWeekRows; ++r) {
+    for (int j = 1; j <= kCalendarColumns; ++j) {
+      const CalendarCell& cell = f.Cell(r, j);
+      const int x = 8 * (5 * j - 3);
+      const int y = 18 * (2 * r + 3);
+      canvas.DrawFrame(x + 9, y + 1, x + 38, y + 26, 3,
+                       cell.framed ? colors::kRed : colors::kLightGrey);
+      const bool empty = cell.text == "  ";
+      canvas.PutText(x + 12, y + 6, empty ? "     " : " " + cell.text + " ");
+    }
+  }
+}
+
+std::string NumberInBox(int n) {
+  std::string digits = std::to_string(n);
+  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), ' ');
+  return " " + digits + " ";
+}
+
+}  // namespace
+
+void PaintSelectDateFrame(Canvas& canvas, std::string_view prompt, int prompt_x) {
+  canvas.SetTextBackground(colors::kLightGrey);
+  canvas.DrawFrame(1, 1, 636, 438, 3, colors::kRed);
+  canvas.DrawFrame(5, 5, 313, 434, 3, colors::kMagenta);
+  canvas.DrawFrame(313, 5, 632, 434, 3, colors::kMagenta);
+  canvas.SetTextColor(colors::kDarkBlue);
+  canvas.PutText(345, 60, "Calv 'Zentavo' Numbers Drawn on:");
+  canvas.PutText(prompt_x, kPromptY, prompt);
+  PaintGrid(canvas);
+  canvas.SetTextColor(colors::kYellow);
+  for (int i = 0; i < 7; ++i) canvas.PutText(40 * i + 27, 60, DayNames[i], 3);
+}
+
+void PaintCalendar(Canvas& canvas, const CalendarFigures& f) {
+  canvas.SetTextBackground(colors::kLightGrey);
+  canvas.SetTextColor(colors::kYellow);
+  canvas.PutText(320, 96, f.centred_line);
+  canvas.SetTextColor(colors::kBlack);
+  canvas.PutText(82, 24, f.title);
+  PaintDayCells(canvas, f);
+  canvas.SetTextColor(colors::kBlue);
+  for (int i = 1; i <= 6; ++i) canvas.PutText(48 * i + 294, 168, NumberInBox(f.numbers[i - 1]));
+}
+
+}  // namespace zentavo

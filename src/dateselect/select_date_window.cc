@@ -1,0 +1,87 @@
+#include "dateselect/select_date_window.h"
+
+#include <cassert>
+
+#include "dateselect/calendar_figures.h"
+#include "dateselect/select_date_navigation.h"
+#include "dateselect/select_date_paint.h"
+#include "shell/app.h"
+#include "shell/command_ids.h"
+#include "shell/window_table.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr int kFirstSecondLevelState = 11;
+
+const SelectDateVariant& CheckedVariant(int code) {
+  const SelectDateVariant* v = SelectDateVariantFor(code);
+  assert(v != nullptr && v->code == code && "a select-date window is variant 5, 7 or 8");
+  return *v;
+}
+
+}  // namespace
+
+SelectDateWindow::SelectDateWindow(App& app, int variant)
+    : AnalysisWindow(app), variant_(CheckedVariant(variant)) {
+  AppState& s = app_.state();
+  const int draw_count = app_.history().DrawCount();
+  if (variant_.code == kDataEntryVariant) {
+    s.WorkingRow = kWorkingRows;
+    s.SelectedDraw = DrawOfWorkingRow(s.WorkingRow, draw_count);
+  } else {
+    // The count is taken now: it follows draws appended in earlier visits
+    // to data entry, and cannot change while this window is open.
+    s.SelectableDrawCount = draw_count;
+    s.SelectedDraw = variant_.code == kFrequencyChartVariant ? draw_count - 1 : 0;
+  }
+}
+
+void SelectDateWindow::Paint(Canvas& canvas) {
+  PaintSelectDateFrame(canvas, variant_.prompt, variant_.prompt_x);
+  DrawCalendar(canvas);
+}
+
+void SelectDateWindow::RedrawCalendar() {
+  Canvas canvas = app_.desktop().ClientCanvas(window());
+  DrawCalendar(canvas);
+}
+
+void SelectDateWindow::DrawCalendar(Canvas& canvas) {
+  AppState& s = app_.state();
+  const DrawHistory& history = app_.history();
+  // Data entry may select the next draw, which only the working copy holds.
+  const DrawRecord& record = variant_.code == kDataEntryVariant ? history.WorkingCopy(s.WorkingRow)
+                                                                : history.Archive(s.SelectedDraw);
+  const CalendarFigures figures = ComputeCalendarFigures(s.SelectedDraw, record);
+  s.date_texts = figures.texts;
+  PaintCalendar(canvas, figures);
+}
+
+bool SelectDateWindow::FollowingWindowOpen() const {
+  return app_.state().WindowState >= kFirstSecondLevelState;
+}
+
+void SelectDateWindow::Navigate(int command) {
+  if (FollowingWindowOpen()) return;
+  AppState& s = app_.state();
+  if (variant_.code == kDataEntryVariant) {
+    s.WorkingRow = NavigateWorkingRow(command, s.WorkingRow);
+    s.SelectedDraw = DrawOfWorkingRow(s.WorkingRow, app_.history().DrawCount());
+  } else {
+    s.SelectedDraw = NavigateSelection(command, s.SelectedDraw, s.SelectableDrawCount);
+  }
+  // Redrawn even when the selection stayed at an end of its range.
+  app_.SendInternalCommand(cmd::kRedrawCalendar);
+}
+
+void SelectDateWindow::OpenFollowingWindow() {
+  if (FollowingWindowOpen()) return;
+  for (int item : variant_.items_gray_while_following) {
+    app_.desktop().SetMenuItemEnabled(window(), item, false);
+  }
+  OpenAnalysisWindow(app_, variant_.following_code, window());
+}
+
+}  // namespace zentavo

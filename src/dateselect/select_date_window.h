@@ -1,0 +1,36 @@
+#pragma once
+
+#include "dateselect/select_date_variant.h"
+#include "platform/canvas.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// The calendar in which a draw is chosen for the frequency chart (variant
+// 5), data entry (7) or the trend graph (8), and from which the variant's
+// following window is opened.
+class SelectDateWindow : public AnalysisWindow {
+ public:
+  // Sets the variant's initial selection: variant 5 the newest draw, 8 the
+  // first draw, 7 working row 208 (the newest held draw).
+  SelectDateWindow(App& app, int variant);
+
+  void Paint(Canvas& canvas) override;
+  // Internal command 11115: the calendar of the selected draw, drawn at once
+  // on the whole client area; leaves the selected draw's date texts.
+  void RedrawCalendar() override;
+  // 1021..1026, 301..304, 401..404, only while no following window is open.
+  void Navigate(int command) override;
+  // 1020, only while no following window is open.
+  void OpenFollowingWindow() override;
+
+  int variant() const { return variant_.code; }
+
+ private:
+  void DrawCalendar(Canvas& canvas);
+  bool FollowingWindowOpen() const;
+
+  const SelectDateVariant& variant_;
+};
+
+}  // namespace zentavo

@@ -1,0 +1,65 @@
+#include "dateselect/trend_graph_paint.h"
+
+#include <string>
+
+#include "platform/color.h"
+
+namespace zentavo {
+
+namespace {
+
+constexpr int kCentreY = 220;
+constexpr int kGridStep = 18;
+
+std::string TwoCharacters(int value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 2) text.insert(0, 1, ' ');
+  return text;
+}
+
+void PaintTexts(Canvas& canvas, const TrendGraphFigures& f, std::string_view start_date_text) {
+  canvas.SetTextColor(colors::kDarkBlue);
+  canvas.PutText(500, 5, "Tested Number:");
+  canvas.PutText(94, 5, "From:");
+  canvas.PutText(111, 20, "To:");
+  canvas.SetTextColor(colors::kPurple);
+  canvas.PutText(10, 5, f.span_text);
+  canvas.PutText(140, 5, start_date_text);
+  canvas.PutText(140, 20, f.end_date_text);
+  canvas.SetTextColor(colors::kBlue);
+  canvas.PutText(610, 5, TwoCharacters(f.number));
+}
+
+void PaintGrid(Canvas& canvas) {
+  canvas.DrawLine(10, kCentreY, 610, kCentreY, PenStyle::kSolid, 1, colors::kBlue);
+  canvas.PutText(624, 212, "0");
+  for (int k = 1; k <= 9; ++k) {
+    const int below = kCentreY + kGridStep * k;
+    const int above = kCentreY - kGridStep * k;
+    canvas.DrawLine(8, below, 610, below, PenStyle::kDotted, 1, colors::kYellow);
+    canvas.DrawLine(8, above, 610, above, PenStyle::kDotted, 1, colors::kYellow);
+    canvas.PutText(613, 212 - kGridStep * k, "+" + TwoCharacters(k));
+    canvas.PutText(616, 212 + kGridStep * k, "-" + TwoCharacters(k));
+  }
+}
+
+// Drawn as it runs: the canvas clips whatever leaves the client area.
+void PaintLine(Canvas& canvas, const TrendGraphFigures& f) {
+  for (size_t i = 1; i < f.points.size(); ++i) {
+    const Point from = f.points[i - 1];
+    const Point to = f.points[i];
+    canvas.DrawLine(from.x, from.y, to.x, to.y, PenStyle::kSolid, 4, colors::kRed);
+  }
+}
+
+}  // namespace
+
+void PaintTrendGraph(Canvas& canvas, const TrendGraphFigures& f, std::string_view start_date_text) {
+  canvas.SetTextBackground(colors::kLightGrey);
+  canvas.DrawFilledBox(1, 1, 637, 439, 3, colors::kRed);
+  PaintTexts(canvas, f, start_date_text);
+  PaintGrid(canvas);
+  PaintLine(canvas, f);
+}
+
+}  // namespace zentavo
