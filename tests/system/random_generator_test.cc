@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 
 #include "analyses/digit_font.h"
 #include "analyses/random_generator_paint.h"
 #include "platform/canvas.h"
+#include "platform/desktop.h"
+#include "platform/services.h"
 #include "platform/surface.h"
+#include "shell/app.h"
+#include "shell/command_ids.h"
 
 namespace zentavo {
 namespace {
@@ -126,6 +132,78 @@ TEST(RandomGeneratorPaint, SortedPickPutsSmallestTopLeftAndLargestBottomRight) {
   ExpectDigit(s, 1, 77, 0, {0, 0, 255});        // yellow box, blue digits
   ExpectDigit(s, 4, 534, 198, {255, 0, 0});     // blue box, red digits
   ExpectDigit(s, 2, 577, 198, {255, 0, 0});
+}
+
+// --- The window on the desktop ---------------------------------------------
+
+// Moves on by a second at every reading, so each pick is seeded afresh.
+class TickingClock : public Clock {
+ public:
+  long HundredthsOfDay() override { return now_ += 100; }
+
+ private:
+  long now_ = 360000;
+};
+
+class RandomGeneratorWindowTest : public ::testing::Test {
+ protected:
+  RandomGeneratorWindowTest() {
+    app_.Start();
+    Open();
+  }
+
+  void Open() {
+    desktop_.PressButton(app_.main_window(), 1009);
+    desktop_.Update();
+    window_ = desktop_.TopWindow();
+  }
+
+  void ExpectShowsPick(const std::array<uint8_t, 6>& pick) {
+    for (int i = 0; i < 6; ++i) {
+      const int n = pick[i];
+      SCOPED_TRACE("position " + std::to_string(i) + " number " + std::to_string(n));
+      const Surface& s = window_->client_surface();
+      if (n >= 10) ExpectDigit(s, n / 10, 100 * i + 34, YOffset(i), kLooks[i].digits);
+      if (n < 10) ExpectEmptyPlace(s, 100 * i + 34, YOffset(i));
+      ExpectDigit(s, n % 10, 100 * i + 77, YOffset(i), kLooks[i].digits);
+    }
+  }
+
+  Desktop desktop_;
+  DrawHistory history_ = DrawHistory::BuiltIn();
+  TickingClock clock_;
+  App app_{desktop_, history_, clock_};
+  Window* window_ = nullptr;
+};
+
+void ExpectAscendingAndDistinct(const std::array<uint8_t, 6>& pick) {
+  EXPECT_TRUE(std::is_sorted(pick.begin(), pick.end()));
+  EXPECT_EQ(std::set<int>(pick.begin(), pick.end()).size(), 6u);
+  EXPECT_GE(pick[0], 1);
+  EXPECT_LE(pick[5], 42);
+}
+
+TEST_F(RandomGeneratorWindowTest, ShowsTheStartPickSortedInPlace) {
+  EXPECT_EQ(app_.state().WindowState, 10);
+  const std::array<uint8_t, 6> pick = app_.state().RandomPick;
+  ExpectAscendingAndDistinct(pick);
+  ExpectShowsPick(pick);
+}
+
+TEST_F(RandomGeneratorWindowTest, GenerateShowsANewPickAndReopeningKeepsIt) {
+  const std::array<uint8_t, 6> first = app_.state().RandomPick;
+  desktop_.PressButton(window_, cmd::kGenerate);
+  desktop_.Update();
+  const std::array<uint8_t, 6> second = app_.state().RandomPick;
+  EXPECT_NE(second, first);
+  ExpectAscendingAndDistinct(second);
+  ExpectShowsPick(second);
+
+  desktop_.PressButton(window_, cmd::kExit);
+  desktop_.Update();
+  Open();
+  EXPECT_EQ(app_.state().RandomPick, second);
+  ExpectShowsPick(second);
 }
 
 }  // namespace
