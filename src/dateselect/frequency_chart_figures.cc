@@ -10,8 +10,6 @@ constexpr double kChartHeight = 331.0;
 constexpr double kMinimumScale = 0.1;
 constexpr double kTickRange = 350.0;
 constexpr int kHighestTick = 334;
-constexpr int kBaseline = 355;
-constexpr int kStubTop = 356;
 
 void CountDraws(const DrawHistory& history, FrequencyChartFigures& f) {
   for (int i = 0; i <= f.draw; ++i) {
@@ -48,14 +46,14 @@ void PlaceTicks(FrequencyChartFigures& f) {
     acc += f.scale;
     h = static_cast<int>(std::trunc(acc));
     ++v;
-    if (h <= kHighestTick) f.ticks.push_back({h, v, v % f.step == 0});
+    if (h <= kHighestTick) f.ticks.push_back({v, h, v % f.step == 0});
   }
 }
 
 void PlaceBars(FrequencyChartFigures& f) {
   for (int n = 1; n <= 42; ++n) {
-    const int top = kBaseline - static_cast<int>(std::trunc((f.counts[n] - f.low) * f.scale));
-    f.bar_tops[n] = top == kBaseline ? kStubTop : top;
+    const int rise = static_cast<int>(std::trunc((f.counts[n] - f.low) * f.scale));
+    f.bar_tops[n] = rise == 0 ? kChartStubTop : kChartBaselineY - rise;
   }
 }
 

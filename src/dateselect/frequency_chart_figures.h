@@ -3,18 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "analyses/chart_common.h"
 #include "history/draw_history.h"
 
 // How often each number was drawn from the first draw through the selected
 // one, scaled so that the least drawn number stands on the baseline and the
 // most drawn one about 331 pixels above it.
 namespace zentavo {
-
-struct FrequencyChartTick {
-  int height = 0;         // pixels above the baseline
-  int value = 0;          // the count this height stands for
-  bool labelled = false;  // a long tick with its value written beside it
-};
 
 struct FrequencyChartFigures {
   int draw = 0;                  // the last draw counted
@@ -24,7 +19,7 @@ struct FrequencyChartFigures {
   double scale = 0.0;  // pixels per count, at least 0.1
   int step = 0;        // label step
   // In drawing order. Below a scale of 1 several ticks share one height.
-  std::vector<FrequencyChartTick> ticks;
+  std::vector<ChartTick> ticks;
   std::array<int, 43> bar_tops{};  // y of each bar's top; 356 for a stub
 };
 

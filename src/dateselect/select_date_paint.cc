@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analyses/chart_common.h"
 #include "platform/color.h"
 
 namespace zentavo {
@@ -40,11 +41,7 @@ void PaintDayCells(Canvas& canvas, const CalendarFigures& f) {
   }
 }
 
-std::string NumberInBox(int n) {
-  std::string digits = std::to_string(n);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), ' ');
-  return " " + digits + " ";
-}
+std::string NumberInBox(int n) { return " " + RightAligned(n, 2) + " "; }
 
 }  // namespace
 

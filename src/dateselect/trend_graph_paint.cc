@@ -1,7 +1,6 @@
 #include "dateselect/trend_graph_paint.h"
 
-#include <string>
-
+#include "analyses/chart_common.h"
 #include "platform/color.h"
 
 namespace zentavo {
@@ -10,12 +9,6 @@ namespace {
 
 constexpr int kCentreY = 220;
 constexpr int kGridStep = 18;
-
-std::string TwoCharacters(int value) {
-  std::string text = std::to_string(value);
-  if (text.size() < 2) text.insert(0, 1, ' ');
-  return text;
-}
 
 void PaintTexts(Canvas& canvas, const TrendGraphFigures& f, std::string_view start_date_text) {
   canvas.SetTextColor(colors::kDarkBlue);
@@ -27,7 +20,7 @@ void PaintTexts(Canvas& canvas, const TrendGraphFigures& f, std::string_view sta
   canvas.PutText(140, 5, start_date_text);
   canvas.PutText(140, 20, f.end_date_text);
   canvas.SetTextColor(colors::kBlue);
-  canvas.PutText(610, 5, TwoCharacters(f.number));
+  canvas.PutText(610, 5, RightAligned(f.number, 2));
 }
 
 void PaintGrid(Canvas& canvas) {
@@ -38,8 +31,8 @@ void PaintGrid(Canvas& canvas) {
     const int above = kCentreY - kGridStep * k;
     canvas.DrawLine(8, below, 610, below, PenStyle::kDotted, 1, colors::kYellow);
     canvas.DrawLine(8, above, 610, above, PenStyle::kDotted, 1, colors::kYellow);
-    canvas.PutText(613, 212 - kGridStep * k, "+" + TwoCharacters(k));
-    canvas.PutText(616, 212 + kGridStep * k, "-" + TwoCharacters(k));
+    canvas.PutText(613, 212 - kGridStep * k, "+" + RightAligned(k, 2));
+    canvas.PutText(616, 212 + kGridStep * k, "-" + RightAligned(k, 2));
   }
 }
 

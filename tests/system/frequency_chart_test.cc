@@ -51,7 +51,7 @@ TEST(FrequencyChartFigures, TicksAndBarsFollowTheScale) {
     const FrequencyChartFigures f = ComputeFrequencyChartFigures(BuiltIn(), draw);
     ASSERT_FALSE(f.ticks.empty()) << draw;
     for (size_t k = 0; k < f.ticks.size(); ++k) {
-      const FrequencyChartTick& t = f.ticks[k];
+      const ChartTick& t = f.ticks[k];
       // Tick k + 1 stands for low + k + 1 at about (k + 1) * scale pixels.
       EXPECT_EQ(t.value, f.low + static_cast<int>(k) + 1) << draw;
       EXPECT_NEAR(t.height, (k + 1) * f.scale, 1.0 + 1e-6) << draw;
@@ -166,7 +166,7 @@ TEST(FrequencyChartFigures, WideRangesStopAtTheSmallestScale) {
   // Ten ticks share each height; one value in 161 is labelled.
   ASSERT_GE(f.ticks.size(), 3340u);
   int labelled = 0;
-  for (const FrequencyChartTick& t : f.ticks) {
+  for (const ChartTick& t : f.ticks) {
     EXPECT_LT(t.height, 335);
     labelled += t.labelled ? 1 : 0;
   }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart_common_fixtures.h"
 #include "dateselect/select_date_navigation.h"
 #include "dateselect/select_date_variant.h"
+#include "history/draw_dates.h"
 #include "shell/command_ids.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -132,6 +135,204 @@ TEST(SelectDateVariant, EachVariantAndItsFollowingWindowShareOneEntry) {
     }
   }
   for (int code : {0, 1, 4, 6, 9, 10, 14}) EXPECT_EQ(SelectDateVariantFor(code), nullptr) << code;
+}
+
+// --- The window on the desktop ---------------------------------------------
+
+using testing::SystemFixture;
+
+// The top-left corner of the frame of calendar cell (row, column).
+Point CellCorner(int row, int column) { return {8 * (5 * column - 3) + 9, 18 * (2 * row + 3) + 1}; }
+
+// The calendar cell of a date: row and column of day in its month.
+Point CellOfDay(int day, int first_weekday) {
+  const int offset = first_weekday - 1 + day - 1;
+  return CellCorner(offset / 7 + 1, offset % 7 + 1);
+}
+
+bool DayFramedRed(SystemFixture& f, int draw) {
+  const DrawDate d = DateOfDraw(draw);
+  const Point p = CellOfDay(d.day, FirstWeekdayOfMonth(d.month, d.year));
+  return f.ClientPixel(p.x, p.y) == colors::kRed;
+}
+
+int RedCellFrames(SystemFixture& f) {
+  int red = 0;
+  for (int r = 1; r <= 6; ++r)
+    for (int j = 1; j <= 7; ++j) red += f.ClientPixel(CellCorner(r, j).x, CellCorner(r, j).y) == colors::kRed;
+  return red;
+}
+
+std::string DateText(int draw) {
+  DrawDateTexts texts;
+  UpdateDrawDateTexts(draw, texts);
+  return texts.DrawDateText;
+}
+
+TEST(SelectDateWindow, EachVariantOpensOnItsInitialSelection) {
+  struct Case {
+    int button, draw, row, selectable;
+  };
+  for (const Case& c : {Case{1004, 1379, 0, 1380}, Case{1007, 0, 0, 1380}, Case{1006, 1379, 208, 0}}) {
+    SystemFixture f;
+    f.Press(c.button);
+    EXPECT_EQ(f.state().SelectedDraw, c.draw) << c.button;
+    EXPECT_EQ(f.state().SelectableDrawCount, c.selectable) << c.button;
+    if (c.row != 0) EXPECT_EQ(f.state().WorkingRow, c.row);
+    EXPECT_EQ(f.state().date_texts.DrawDateText, DateText(c.draw)) << c.button;
+    EXPECT_TRUE(DayFramedRed(f, c.draw)) << c.button;
+    EXPECT_EQ(RedCellFrames(f), 1) << c.button;
+  }
+}
+
+TEST(SelectDateWindow, NavigationMovesTheFrameAndLeavesTheDateTexts) {
+  SystemFixture f;
+  f.Press(1004);
+  const std::vector<std::pair<std::string, int>> steps = {
+      {"button:1021", 1378}, {"button:1023", 1370}, {"menu:301", 1270},
+      {"button:1022", 1271}, {"button:1025", 0},    {"button:1024", 8},
+      {"menu:404", 1008},    {"menu:402", 1208},    {"button:1026", 1379},
+      {"menu:304", 379},     {"menu:403", 879},     {"menu:303", 379}};
+  for (const auto& [action, draw] : steps) {
+    f.Do(action);
+    ASSERT_EQ(f.state().SelectedDraw, draw) << action;
+    DrawDateTexts expected;
+    UpdateDrawDateTexts(draw, expected);
+    EXPECT_EQ(f.state().date_texts.DrawDateText, expected.DrawDateText) << action;
+    EXPECT_EQ(f.state().date_texts.DrawDateCountText, expected.DrawDateCountText) << action;
+    EXPECT_TRUE(DayFramedRed(f, draw)) << action;
+    EXPECT_EQ(RedCellFrames(f), 1) << action;
+  }
+}
+
+TEST(SelectDateWindow, ShowsTheSelectedDrawsNumbers) {
+  SystemFixture f;
+  f.Press(1007);
+  const DrawRecord& first = f.history.Archive(0);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 48 * i + 294, 168,
+                                         " " + std::string(first.numbers[i - 1] < 10 ? " " : "") +
+                                             std::to_string(first.numbers[i - 1]) + " ",
+                                         colors::kBlue))
+        << i;
+  }
+}
+
+TEST(SelectDateWindow, CommandAtAnEndStillRedrawsTheCalendar) {
+  SystemFixture f;
+  f.Press(1007);  // the first draw
+  Surface& client = f.top()->client_surface();
+  client.Set(85, 27, colors::kGreen);  // inside the title's first character cell
+  client.Set(CellCorner(1, 7).x, CellCorner(1, 7).y, colors::kGreen);
+  f.Press(1021);
+  EXPECT_EQ(f.state().SelectedDraw, 0);
+  EXPECT_EQ(client.At(85, 27), colors::kLightGrey);
+  EXPECT_EQ(client.At(CellCorner(1, 7).x, CellCorner(1, 7).y), colors::kRed);
+}
+
+TEST(SelectDateWindow, DataEntryVariantReachesTheNextDraw) {
+  SystemFixture f;
+  f.Press(1006);
+  f.Press(1022);
+  EXPECT_EQ(f.state().WorkingRow, 209);
+  EXPECT_EQ(f.state().SelectedDraw, 1380);
+  EXPECT_EQ(f.state().date_texts.DrawDateText, "Saturday March  1, 1997");
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 48 * i + 294, 168, "  0 ",
+                                         colors::kBlue));
+  }
+  // March 1997: the 1st on a Saturday, the 31st in the sixth row.
+  EXPECT_EQ(f.ClientPixel(CellCorner(1, 7).x, CellCorner(1, 7).y), colors::kRed);
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 8 * 7 + 12, 18 * 15 + 6, " 31 ",
+                                       colors::kBlack));
+  f.Press(1022);
+  EXPECT_EQ(f.state().WorkingRow, 209);
+  f.Press(1023);
+  EXPECT_EQ(f.state().WorkingRow, 201);
+  EXPECT_EQ(f.state().SelectedDraw, 1372);
+  for (int k = 0; k < 30; ++k) f.Press(1023);
+  EXPECT_EQ(f.state().WorkingRow, 1);
+  EXPECT_EQ(f.state().SelectedDraw, 1172);
+}
+
+TEST(SelectDateWindow, FollowingWindowFreezesTheSelectionUntilItCloses) {
+  struct Case {
+    int button, state, following;
+    std::vector<int> items;
+  };
+  const std::vector<int> jumps{301, 302, 303, 304, 401, 402, 403, 404};
+  std::vector<int> chart_items{1131};
+  chart_items.insert(chart_items.end(), jumps.begin(), jumps.end());
+  std::vector<int> trend_items{1161};
+  trend_items.insert(trend_items.end(), jumps.begin(), jumps.end());
+  for (const Case& c : {Case{1004, 5, 11, chart_items}, Case{1007, 8, 12, trend_items},
+                        Case{1006, 7, 13, {1151}}}) {
+    SCOPED_TRACE(c.button);
+    SystemFixture f;
+    f.Press(c.button);
+    Window* select = f.top();
+    f.Press(1023);
+    const int draw = f.state().SelectedDraw;
+    const DrawDateTexts texts = f.state().date_texts;
+    f.Press(1020);
+    ASSERT_EQ(f.state().WindowState, c.following);
+    for (int item : c.items) EXPECT_FALSE(f.desktop.MenuItemEnabled(select, item)) << item;
+    // Buttons of the select-date window reached past the following window.
+    for (int id : {1021, 1022, 1023, 1024, 1025, 1026, 1020}) f.desktop.PressButton(select, id);
+    f.desktop.Update();
+    EXPECT_EQ(f.state().SelectedDraw, draw);
+    EXPECT_EQ(f.state().WindowState, c.following);
+    EXPECT_EQ(f.state().date_texts.DrawDateText, texts.DrawDateText);
+    f.Press(1017);
+    EXPECT_EQ(f.state().WindowState, c.state);
+    EXPECT_EQ(f.top(), select);
+    for (int item : c.items) EXPECT_TRUE(f.desktop.MenuItemEnabled(select, item)) << item;
+    EXPECT_EQ(f.state().SelectedDraw, draw);
+    EXPECT_TRUE(DayFramedRed(f, draw));
+    // Navigation works again.
+    f.Press(1022);
+    EXPECT_EQ(f.state().SelectedDraw, draw + 1);
+  }
+}
+
+TEST(SelectDateWindow, FollowingWindowsReadTheSelection) {
+  SystemFixture f;
+  f.Press(1004);
+  f.Press(1023);
+  f.Press(1020);
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
+                                       "Wednesday January 29, 1997    (1372 Draws)", colors::kBlue));
+  f.Press(1017);
+  f.Press(1013);
+  f.Press(1007);
+  f.Press(1026);
+  f.Press(1020);
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 5,
+                                       "Wednesday February 26, 1997", colors::kPurple));
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 20,
+                                       "Wednesday  February 26, 1997", colors::kPurple));
+}
+
+TEST(SelectDateWindow, ChartAndTrendVariantsFollowAnAppendedDraw) {
+  std::vector<DrawRecord> archive;
+  const DrawHistory built_in = DrawHistory::BuiltIn();
+  for (int i = 0; i < built_in.DrawCount(); ++i) archive.push_back(built_in.Archive(i));
+  archive.push_back(DrawRecord{{2, 9, 17, 23, 34, 40}});
+  SystemFixture f(DrawHistory::FromArchive(std::move(archive)));
+  f.Press(1004);
+  EXPECT_EQ(f.state().SelectableDrawCount, 1381);
+  EXPECT_EQ(f.state().SelectedDraw, 1380);
+  EXPECT_EQ(f.state().date_texts.DrawDateText, "Saturday March  1, 1997");
+  f.Press(1025);
+  f.Press(1026);
+  EXPECT_EQ(f.state().SelectedDraw, 1380);
+  f.Press(1013);
+  f.Press(1007);
+  f.Press(1026);
+  EXPECT_EQ(f.state().SelectedDraw, 1380);
+  f.Press(1020);
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
 }
 
 }  // namespace
