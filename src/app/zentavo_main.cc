@@ -1,0 +1,25 @@
+// zentavo: the analyzer in a real window.
+#include <iostream>
+
+#include "app/support/file_journal.h"
+#include "app/support/single_instance.h"
+#include "app/support/system_clock.h"
+#include "platform/desktop.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/app.h"
+
+int main() {
+  using namespace zentavo;
+  // A second copy ends at once and quietly, before any window exists.
+  if (!AcquireSingleInstanceLock()) return 0;
+
+  FileJournal journal;
+  DrawHistory history = DrawHistory::BuiltIn();
+  journal.Load(history, std::cerr);
+
+  SystemClock clock;
+  Desktop desktop;
+  App app(desktop, history, clock, &journal);
+  app.Start();
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
+}
