@@ -1,0 +1,89 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <algorithm>
+
+namespace zentavo {
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return Key::kEscape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::kReturn;
+    case SDLK_SPACE: return Key::kSpace;
+    case SDLK_TAB: return Key::kTab;
+    case SDLK_LEFT: return Key::kLeft;
+    case SDLK_RIGHT: return Key::kRight;
+    case SDLK_UP: return Key::kUp;
+    case SDLK_DOWN: return Key::kDown;
+    case SDLK_F10: return Key::kF10;
+    case SDLK_F4: return Key::kF4;
+    case SDLK_LALT:
+    case SDLK_RALT: return Key::kAlt;
+    // Every other key still counts: Alt+X must not open the menu bar when
+    // Alt comes up.
+    default: return Key::kOther;
+  }
+}
+
+Point ScreenPoint(int x, int y, int scale, const Desktop& desktop) {
+  const Surface& s = desktop.screen();
+  return {std::clamp(x / scale, 0, s.width() - 1), std::clamp(y / scale, 0, s.height() - 1)};
+}
+
+bool ButtonOf(Uint8 sdl_button, MouseButton* button) {
+  if (sdl_button == SDL_BUTTON_LEFT) {
+    *button = MouseButton::kLeft;
+  } else if (sdl_button == SDL_BUTTON_RIGHT) {
+    *button = MouseButton::kRight;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
+  MouseButton button;
+  switch (e.type) {
+    case SDL_QUIT:
+      return EventEffect::kQuit;
+    case SDL_WINDOWEVENT:
+      // The window's pixels may be gone (uncovered, restored): show them again.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+        return EventEffect::kRepresent;
+      }
+      return EventEffect::kNone;
+    case SDL_MOUSEBUTTONDOWN:
+      if (ButtonOf(e.button.button, &button)) {
+        desktop.MouseDown(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);
+      }
+      return EventEffect::kNone;
+    case SDL_MOUSEBUTTONUP:
+      if (ButtonOf(e.button.button, &button)) {
+        desktop.MouseUp(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);
+      }
+      return EventEffect::kNone;
+    case SDL_MOUSEMOTION:
+      desktop.MouseMove(ScreenPoint(e.motion.x, e.motion.y, scale, desktop));
+      return EventEffect::kNone;
+    case SDL_KEYDOWN: {
+      Key key = KeyOf(e.key.keysym.sym);
+      // A held Alt repeats; it is still one press for "Alt alone".
+      if (key == Key::kAlt && e.key.repeat) return EventEffect::kNone;
+      KeyMods mods;
+      mods.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+      mods.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+      desktop.KeyDown(key, mods);
+      return EventEffect::kNone;
+    }
+    case SDL_KEYUP:
+      desktop.KeyUp(KeyOf(e.key.keysym.sym));
+      return EventEffect::kNone;
+    default:
+      return EventEffect::kNone;
+  }
+}
+
+}  // namespace zentavo

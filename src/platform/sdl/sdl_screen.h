@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+// One SDL window showing a surface at a whole-number scale, pixels kept
+// square and sharp.
+namespace zentavo {
+
+class SdlScreen {
+ public:
+  // Opens the window, centred in the display's usable area at the largest
+  // scale that fits it (at least 1). nullptr with a message on failure.
+  static std::unique_ptr<SdlScreen> Open(const std::string& title, int width, int height,
+                                         std::string* error);
+  ~SdlScreen();
+  SdlScreen(const SdlScreen&) = delete;
+  SdlScreen& operator=(const SdlScreen&) = delete;
+
+  int scale() const { return scale_; }
+  // Copies the part changed of screen into the window's texture.
+  void Upload(const Surface& screen, Rect changed);
+  // Shows the texture.
+  void Present();
+
+ private:
+  SdlScreen() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int scale_ = 1;
+};
+
+}  // namespace zentavo

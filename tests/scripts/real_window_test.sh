@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The real program in a real X window: it runs under its own Xvfb, is clicked
+# and keyed with xdotool, and after every step the X screen must equal,
+# pixel for pixel, what `zentavo-cli render` draws for the same actions.
+# It also checks that the idle program uses no CPU and that it ends with
+# status 0 on Alt+F4 and on SDL's quit event.
+#
+#   bash real_window_test.sh BUILD_DIR SOURCE_DIR
+#
+# Exit status 77 (skipped) when Xvfb is not installed.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+app=$build/src/app/zentavo
+cli=$build/src/app/zentavo-cli
+compare=$build/tests/tools/xwd_compare
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
+  exit 77
+fi
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool)"
+for program in "$app" "$cli" "$compare"; do
+  [ -x "$program" ] || fail "$program has not been built"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-window.XXXXXX")
+xvfb_pid=""
+app_pid=""
+finish() {
+  local status=$?
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$work"
+  else
+    echo "The screens, renders and logs are kept in $work" >&2
+  fi
+}
+trap finish EXIT
+
+# Runs "$@" until it succeeds, for at most $1 seconds.
+within() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# --- The X server: the first free display, its screen kept as an XWD file.
+mkdir -p "$work/fb"
+Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+screen_file=$work/fb/Xvfb_screen0
+
+# The program's files and lock live in the test's own folders; the
+# renderer gets folders of its own so that it never meets the running copy.
+for who in app cli; do
+  mkdir -p "$work/$who/data" "$work/$who/home" "$work/$who/run"
+  chmod 700 "$work/$who/run"
+done
+app_env=(XDG_DATA_HOME="$work/app/data" HOME="$work/app/home" XDG_RUNTIME_DIR="$work/app/run")
+cli_env=(XDG_DATA_HOME="$work/cli/data" HOME="$work/cli/home" XDG_RUNTIME_DIR="$work/cli/run")
+
+start_app() {
+  env -u WAYLAND_DISPLAY "${app_env[@]}" SDL_VIDEODRIVER=x11 "$app" >>"$work/app.log" 2>&1 &
+  app_pid=$!
+  timeout 20 xdotool search --sync --name "Calvoria" >"$work/window" ||
+    fail "no window appeared: $(cat "$work/app.log")"
+  # No window manager: give the window the keyboard explicitly.
+  xdotool windowfocus "$(head -n 1 "$work/window")"
+}
+
+# --- Steps: each adds actions; the screen must come to equal their render.
+actions=""
+step_count=0
+expect_screen() {
+  local name=$1
+  step_count=$((step_count + 1))
+  local expected=$work/step$step_count-expected.png
+  local actual=$work/step$step_count-screen.png
+  env "${cli_env[@]}" "$cli" render --actions "$actions" "$expected" ||
+    fail "zentavo-cli render --actions \"$actions\" failed"
+  if ! within 10 "$compare" "$screen_file" "$expected" "$actual" >"$work/diff.txt" 2>&1; then
+    cat "$work/diff.txt" >&2
+    fail "step $step_count ($name): the screen differs from the render of \"$actions\""
+  fi
+  echo "ok: step $step_count ($name)"
+}
+click() {
+  local name=$1 x=$2 y=$3
+  actions="$actions click:$x,$y"
+  xdotool mousemove "$x" "$y" click 1
+  expect_screen "$name"
+}
+press() {
+  local name=$1 xkey=$2 word=$3
+  actions="$actions key:$word"
+  xdotool key "$xkey"
+  expect_screen "$name"
+}
+
+cpu_ticks() {
+  # utime + stime, fields 14 and 15 (counted after the command's name).
+  sed 's/^.*) //' "/proc/$app_pid/stat" | awk '{ print $12 + $13 }'
+}
+
+# An ended child stays a zombie until it is waited for.
+app_ended() {
+  [ ! -e "/proc/$app_pid/stat" ] || [ "$(sed 's/^.*) //' "/proc/$app_pid/stat" | cut -c1)" = Z ]
+}
+
+# Waits for the program to end and checks its status.
+expect_exit_zero() {
+  local how=$1
+  within 20 app_ended || fail "the program did not end on $how"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status on $how: $(cat "$work/app.log")"
+  echo "ok: $how ends the program with status 0"
+}
+
+start_app
+expect_screen "first frame"
+# Screen points: the main window's client area starts at (1, 39), and each
+# analysis window covers it exactly.
+click "Frequency Analyses" 125 316
+click "6 Months" 268 454
+click "Help on the menu bar" 620 29
+click "first Help item" 560 48
+press "Return closes the dialog" Return Return
+press "F10 opens the menu bar" F10 F10
+press "Escape leaves it" Escape Escape
+click "Exit" 580 454
+press "Alt alone opens the menu bar" alt Alt
+press "Escape leaves it again" Escape Escape
+press "Tab moves the focus to the next button" Tab Tab
+press "keypad Enter presses it" KP_Enter Return
+# "Exit" of either window that the press may have opened.
+click "Exit" 528 454
+actions="$actions drag:320,10,360,50"
+xdotool mousemove 320 10 mousedown 1 mousemove 360 50 mouseup 1
+expect_screen "caption drag"
+
+before=$(cpu_ticks)
+sleep 2
+after=$(cpu_ticks)
+# One clock tick of slack for the read itself.
+[ $((after - before)) -le 1 ] ||
+  fail "the idle program used $((after - before)) clock ticks of CPU in two seconds"
+echo "ok: the idle program uses no CPU"
+
+xdotool key alt+F4
+expect_exit_zero "Alt+F4"
+
+# A closed window's quit event: SDL sends the one that its close button
+# sends when the process gets SIGTERM (no window manager draws the button).
+start_app
+actions=""
+expect_screen "first frame after a restart"
+kill -TERM "$app_pid"
+expect_exit_zero "SDL's quit event"
