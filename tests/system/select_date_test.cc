@@ -178,7 +178,9 @@ TEST(SelectDateWindow, EachVariantOpensOnItsInitialSelection) {
     f.Press(c.button);
     EXPECT_EQ(f.state().SelectedDraw, c.draw) << c.button;
     EXPECT_EQ(f.state().SelectableDrawCount, c.selectable) << c.button;
-    if (c.row != 0) EXPECT_EQ(f.state().WorkingRow, c.row);
+    if (c.row != 0) {
+      EXPECT_EQ(f.state().WorkingRow, c.row);
+    }
     EXPECT_EQ(f.state().date_texts.DrawDateText, DateText(c.draw)) << c.button;
     EXPECT_TRUE(DayFramedRed(f, c.draw)) << c.button;
     EXPECT_EQ(RedCellFrames(f), 1) << c.button;

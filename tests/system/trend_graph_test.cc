@@ -166,7 +166,9 @@ TEST(TrendGraphPaint, LineStartsAtTheCentreAndFollowsThePoints) {
   const Surface s = Painted(f, "");
   for (size_t i = 1; i < f.points.size(); i += 37) {
     const Point p = f.points[i];
-    if (p.y >= 40 && p.y < 400) EXPECT_EQ(s.At(p.x, p.y), colors::kRed) << p.x;
+    if (p.y >= 40 && p.y < 400) {
+      EXPECT_EQ(s.At(p.x, p.y), colors::kRed) << p.x;
+    }
   }
   EXPECT_EQ(s.At(7, 220), colors::kRed);
 }
