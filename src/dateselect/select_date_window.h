@@ -24,8 +24,6 @@ class SelectDateWindow : public AnalysisWindow {
   // 1020, only while no following window is open.
   void OpenFollowingWindow() override;
 
-  int variant() const { return variant_.code; }
-
  private:
   void DrawCalendar(Canvas& canvas);
   bool FollowingWindowOpen() const;
