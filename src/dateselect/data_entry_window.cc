@@ -1,0 +1,70 @@
+#include "dateselect/data_entry_window.h"
+
+#include "dateselect/data_entry_message.h"
+#include "dateselect/data_entry_paint.h"
+#include "dateselect/data_entry_save.h"
+#include "dateselect/select_date_return.h"
+#include "shell/app.h"
+#include "shell/command_ids.h"
+
+namespace zentavo {
+
+namespace {
+
+// Far right of the grid, so that the redraw of a paint toggles nothing.
+constexpr int kNoClickX = 1000;
+
+}  // namespace
+
+DataEntryWindow::DataEntryWindow(App& app) : AnalysisWindow(app) {
+  EntryNumbers = EntrySlotsOf(app_.history().WorkingCopy(app_.state().WorkingRow));
+  // Valid from the start, so a save before the first paint judges the
+  // entry it would store.
+  EntryValid = EntryComplete(EntryNumbers);
+}
+
+void DataEntryWindow::Paint(Canvas& canvas) {
+  PaintDataEntryFrame(canvas, app_.state().date_texts.DrawDateText);
+  ClickX = kNoClickX;
+  ToggleEntryNumberOn(canvas);
+}
+
+void DataEntryWindow::LeftButtonDown(Point client) {
+  ClickX = client.x;
+  ClickY = client.y;
+  if (EntryPressAccepted(client)) app_.SendInternalCommand(cmd::kToggleEntryNumber);
+}
+
+void DataEntryWindow::ToggleEntryNumber() {
+  Canvas canvas = app_.desktop().ClientCanvas(window());
+  ToggleEntryNumberOn(canvas);
+}
+
+void DataEntryWindow::ToggleEntryNumberOn(Canvas& canvas) {
+  const EntryToggle toggle = ToggleEntrySlots(EntryNumbers, EntryNumberAt(ClickX, ClickY));
+  EntryNumbers = toggle.slots;
+  EntryValid = EntryComplete(EntryNumbers);
+  PaintEntrySelection(canvas, toggle);
+}
+
+void DataEntryWindow::Command(int id) {
+  if (id == cmd::kSaveEntry) {
+    SaveEntry();
+    return;
+  }
+  SystemWindow::Command(id);
+}
+
+void DataEntryWindow::SaveEntry() {
+  if (!EntryValid) return;
+  AppState& state = app_.state();
+  const EntrySaveOutcome outcome =
+      StoreEntry(RecordOfEntry(EntryNumbers), app_.history(), state, app_.store());
+  if (!outcome.saved) {
+    app_.desktop().RunModalDialog(window(), EntryMessageDialog(outcome.message));
+    return;
+  }
+  ReturnToSelectDate(app_, window());
+}
+
+}  // namespace zentavo

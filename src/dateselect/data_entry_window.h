@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dateselect/data_entry_figures.h"
+#include "platform/canvas.h"
+#include "platform/geometry.h"
+#include "shell/system_window.h"
+
+namespace zentavo {
+
+// WindowState 13, opened over the select-date window of variant 7: the six
+// numbers of the draw in WorkingRow are toggled on a grid of 1..42 and a
+// complete entry is stored as that draw (corrected, or appended for row 209).
+class DataEntryWindow : public AnalysisWindow {
+ public:
+  // Copies WorkingCopy row WorkingRow into EntryNumbers.
+  explicit DataEntryWindow(App& app);
+
+  void Paint(Canvas& canvas) override;
+  void LeftButtonDown(Point client) override;
+  // Internal command 11118: applies the press at (ClickX, ClickY), then
+  // redraws the slots, the red frames and the message on the client area.
+  void ToggleEntryNumber() override;
+  // 1000 is "Save New Data and Exit" here; every other command goes to the
+  // shared table.
+  void Command(int id) override;
+  // Only with a complete entry. On success the window closes back to the
+  // select-date window; on failure it stays open and says why.
+  void SaveEntry();
+
+  EntrySlots EntryNumbers{};
+  bool EntryValid = false;
+  int ClickX = 0;
+  int ClickY = 0;
+
+ private:
+  void ToggleEntryNumberOn(Canvas& canvas);
+};
+
+}  // namespace zentavo
