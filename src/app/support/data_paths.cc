@@ -1,0 +1,71 @@
+#include "app/support/data_paths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace zentavo {
+
+namespace {
+
+constexpr mode_t kPrivateDirectory = 0700;
+
+// The value of an XDG variable, empty when it is unset or not absolute.
+std::string AbsoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return {};
+  return value;
+}
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  // No HOME (a service, or a stripped environment): the password database.
+  const passwd* entry = getpwuid(getuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+std::string DataDirectory() {
+  const std::string data_home = AbsoluteVariable("XDG_DATA_HOME");
+  if (!data_home.empty()) return data_home + "/zentavo";
+  return HomeDirectory() + "/.local/share/zentavo";
+}
+
+std::string JournalPath() { return DataDirectory() + "/draws.journal"; }
+
+std::string LockPath() {
+  const std::string runtime = AbsoluteVariable("XDG_RUNTIME_DIR");
+  return (runtime.empty() ? DataDirectory() : runtime) + "/zentavo.lock";
+}
+
+std::string ParentDirectory(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool MakeDirectories(const std::string& directory, std::string* error) {
+  size_t end = 0;
+  while (end != std::string::npos) {
+    end = directory.find('/', end + 1);
+    const std::string prefix = directory.substr(0, end);
+    if (prefix.empty() || prefix == "/") continue;
+    if (mkdir(prefix.c_str(), kPrivateDirectory) == 0) continue;
+    const int mkdir_errno = errno;
+    struct stat st;
+    if (mkdir_errno == EEXIST && stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    *error = "cannot create the directory " + prefix + ": " +
+             std::strerror(mkdir_errno == EEXIST ? ENOTDIR : mkdir_errno);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zentavo
