@@ -5,8 +5,10 @@
 # It also checks that the idle program uses no CPU and that it ends with
 # status 0 on Alt+F4 and on SDL's quit event.
 #
-#   bash real_window_test.sh BUILD_DIR SOURCE_DIR
+#   bash real_window_test.sh BUILD_DIR [SOURCE_DIR]
 #
+# (CTest passes the source folder to every script; this one needs only the
+# built programs.)
 # Exit status 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
@@ -44,7 +46,7 @@ finish() {
 }
 trap finish EXIT
 
-# Runs "$@" until it succeeds, for at most $1 seconds.
+# Runs "$@" until it succeeds, for about $1 seconds at most.
 within() {
   local seconds=$1
   shift
