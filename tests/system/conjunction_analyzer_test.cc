@@ -10,6 +10,7 @@
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -118,7 +119,8 @@ TEST(ConjunctionFiguresTest, DrawnOnceSaysTimeAndWipesTheOldWord) {
   // Painted over the "Times" chart without erasing, the "s" goes too.
   Surface s(638, 440);
   Canvas canvas(s, s.Bounds());
-  PaintConjunctionAnalyzer(canvas, ComputeConjunctionFigures(FromRows(FiveAbsentFromSixWeeks()), 5, 5));
+  PaintConjunctionAnalyzer(canvas,
+                           ComputeConjunctionFigures(FromRows(FiveAbsentFromSixWeeks()), 5, 5));
   PaintConjunctionAnalyzer(canvas, once);
   EXPECT_TRUE(ShowsText(s, 590, 5, "Time ", colors::kPurple));
   EXPECT_TRUE(ShowsText(s, 558, 5, "  1", colors::kYellow));
@@ -155,7 +157,8 @@ TEST(ConjunctionFiguresTest, TicksEveryStepBelow340) {
     const ConjunctionFigures f = ComputeConjunctionFigures(h, tested, 1);
     std::vector<ChartTick> expected;
     for (int k = 1; k * f.scale < 360; ++k) {
-      if ((f.low + k) % f.step == 0 && k * f.scale < 340) expected.push_back({f.low + k, k * f.scale, true});
+      if ((f.low + k) % f.step == 0 && k * f.scale < 340)
+        expected.push_back({f.low + k, k * f.scale, true});
     }
     EXPECT_EQ(f.ticks, expected) << tested;
   }
@@ -165,9 +168,9 @@ TEST(ConjunctionClickTest, ClicksOutsideTheChartAreForgotten) {
   struct Case {
     int x, y, stored;
   };
-  const Case cases[] = {{60, 200, 60},  {605, 200, 605},   {59, 200, 1000}, {606, 200, 1000},
+  const Case cases[] = {{60, 200, 60},   {605, 200, 605},  {59, 200, 1000}, {606, 200, 1000},
                         {300, 30, 1000}, {300, 393, 1000}, {300, 31, 300},  {300, 392, 300},
-                        {60, 31, 60},   {605, 392, 605},   {0, 0, 1000},    {637, 439, 1000}};
+                        {60, 31, 60},    {605, 392, 605},  {0, 0, 1000},    {637, 439, 1000}};
   for (const Case& c : cases) {
     EXPECT_EQ(ConjunctionClickFor({c.x, c.y}), c.stored) << c.x << "," << c.y;
   }
@@ -233,14 +236,29 @@ TEST(ConjunctionPaintTest, BarsStubsAndGuides) {
 }
 
 TEST(ConjunctionPaintTest, PeriodTitles) {
-  const char* titles[] = {"", "Past 2 Years - 208 Draws", "Past Year - 104 Draws",
-                          "Past 6 Months - 52 Draws", "Past 3 Months - 26 Draws",
+  const char* titles[] = {"",
+                          "Past 2 Years - 208 Draws",
+                          "Past Year - 104 Draws",
+                          "Past 6 Months - 52 Draws",
+                          "Past 3 Months - 26 Draws",
                           "Past 6 Weeks - 12 Draws"};
   const DrawHistory h = WithOlderDraws(RandomArchive(208, 2), 3);
   for (int period = 1; period <= 5; ++period) {
     const Surface s = Render(ComputeConjunctionFigures(h, 30, period));
     EXPECT_TRUE(ShowsText(s, 230, 5, titles[period], colors::kDarkRed)) << period;
   }
+}
+
+TEST(ConjunctionWindowPaintTest, ShowsTheClickedNumbersChart) {
+  testing::SystemFixture sys;
+  sys.Press(1002);
+  ASSERT_EQ(sys.state().WindowState, 3);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeConjunctionFigures(sys.history, 1, 1)).pixels());
+  sys.Press(720);
+  sys.ClientClick(13 * 20 + 54, 250);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeConjunctionFigures(sys.history, 20, 4)).pixels());
 }
 
 }  // namespace

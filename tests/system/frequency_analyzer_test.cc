@@ -10,6 +10,7 @@
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -209,6 +210,22 @@ TEST(FrequencyPaintTest, RepaintOverAnotherPeriodMatchesAFreshPaint) {
   PaintFrequencyAnalyzer(canvas, ComputeFrequencyFigures(h, 5));
   PaintFrequencyAnalyzer(canvas, ComputeFrequencyFigures(h, 1));
   EXPECT_EQ(over.pixels(), Render(ComputeFrequencyFigures(h, 1)).pixels());
+}
+
+// The open window shows the figures of the state; a period button redraws
+// the chart for the new period and leaves the tested number alone.
+TEST(FrequencyWindowTest, PaintsThePeriodInForce) {
+  testing::SystemFixture sys;
+  sys.state().TestedNumber = 23;
+  sys.Press(1000);
+  ASSERT_EQ(sys.state().WindowState, 1);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeFrequencyFigures(sys.history, 1)).pixels());
+  sys.Press(721);
+  EXPECT_EQ(sys.state().TimePeriod, 5);
+  EXPECT_EQ(sys.state().TestedNumber, 23);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeFrequencyFigures(sys.history, 5)).pixels());
 }
 
 }  // namespace

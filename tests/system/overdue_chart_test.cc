@@ -12,6 +12,7 @@
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -179,6 +180,15 @@ TEST(OverduePaintTest, RatingAxisBarsAndGuides) {
       EXPECT_NE(s.At(47, 354 - h), colors::kMagenta);
     }
   }
+}
+
+TEST(OverdueWindowTest, ShowsTheChartOfTheWorkingCopy) {
+  testing::SystemFixture sys;
+  sys.state().TestedNumber = 9;
+  sys.Press(1003);
+  ASSERT_EQ(sys.state().WindowState, 4);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeOverdueFigures(sys.history)).pixels());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -25,8 +26,8 @@ using chart_testing::Span;
 using chart_testing::WithOlderDraws;
 
 constexpr int kLengths[] = {0, 208, 104, 52, 26, 12};
-const Color kPeriodColors[] = {{}, colors::kBlue, colors::kGreen, colors::kGrey, colors::kRed,
-                               colors::kMagenta};
+const Color kPeriodColors[] = {{},           colors::kBlue,   colors::kGreen, colors::kGrey,
+                               colors::kRed, colors::kMagenta};
 
 Surface Render(const RegressionFigures& f) {
   Surface s(638, 440);
@@ -147,7 +148,8 @@ TEST(RegressionFiguresTest, HandWorkedSixWeekPeriods) {
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "  --.---", "{--.---%}", "   0.00", "100.00"},
   };
   for (const Case& c : cases) {
-    const RegressionPeriodFigures s = ComputeRegressionFigures(SevenInSixWeeksAt(c.places), 7).periods[4];
+    const RegressionPeriodFigures s =
+        ComputeRegressionFigures(SevenInSixWeeksAt(c.places), 7).periods[4];
     EXPECT_EQ(s.correlation, c.correlation);
     EXPECT_EQ(s.percentage, c.percentage);
     EXPECT_EQ(s.factor, c.factor);
@@ -156,8 +158,10 @@ TEST(RegressionFiguresTest, HandWorkedSixWeekPeriods) {
 }
 
 TEST(RegressionFiguresTest, LinesRiseFallOrLieFlat) {
-  const RegressionPeriodFigures rising = ComputeRegressionFigures(SevenInSixWeeksAt({7, 8, 9, 10, 11, 12}), 7).periods[4];
-  const RegressionPeriodFigures falling = ComputeRegressionFigures(SevenInSixWeeksAt({1, 2, 3, 4, 5, 6}), 7).periods[4];
+  const RegressionPeriodFigures rising =
+      ComputeRegressionFigures(SevenInSixWeeksAt({7, 8, 9, 10, 11, 12}), 7).periods[4];
+  const RegressionPeriodFigures falling =
+      ComputeRegressionFigures(SevenInSixWeeksAt({1, 2, 3, 4, 5, 6}), 7).periods[4];
   // Screen y grows downwards: a rising line starts below its right end.
   EXPECT_GT(rising.line_left_y, rising.base);
   EXPECT_LT(falling.line_left_y, falling.base);
@@ -210,15 +214,15 @@ TEST(RegressionPaintTest, TextsAsDrawn) {
 
   const RegressionFigures f = ComputeRegressionFigures(SevenInSixWeeksAt({7, 8, 9, 10, 11, 12}), 7);
   const Surface s = Render(f);
-  const char* names[] = {"", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months",
-                         "Past 6 Weeks"};
+  const char* names[] = {
+      "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
   for (int p = 1; p <= 5; ++p) {
     const int y = 15 * p + 3;
     const Color c = kPeriodColors[p];
     const RegressionPeriodFigures& t = f.periods[p - 1];
     SCOPED_TRACE(p);
     EXPECT_TRUE(ShowsText(s, 10, y, names[p], c));
-    EXPECT_TRUE(ShowsText(s, 130, y, "Reg.Factor=" , c));
+    EXPECT_TRUE(ShowsText(s, 130, y, "Reg.Factor=", c));
     EXPECT_TRUE(ShowsText(s, 205, y, t.factor, c));
     EXPECT_TRUE(ShowsText(s, 280, y, "Cor=", c));
     EXPECT_TRUE(ShowsText(s, 310, y, t.correlation, c));
@@ -232,7 +236,8 @@ TEST(RegressionPaintTest, TextsAsDrawn) {
 }
 
 TEST(RegressionPaintTest, OverlongFrequencyIsCutToSixCharacters) {
-  const Surface s = Render(ComputeRegressionFigures(SevenInSixWeeksAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 7));
+  const Surface s = Render(
+      ComputeRegressionFigures(SevenInSixWeeksAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 7));
   EXPECT_TRUE(ShowsText(s, 510, 78, "100.00", colors::kMagenta));
   EXPECT_EQ(CountColor(s, 546, 78, 569, 90, colors::kMagenta), 0);
 }
@@ -251,7 +256,7 @@ TEST(RegressionPaintTest, DrawingsTimeAxisAndLines) {
   EXPECT_EQ(s.At(306, 366), colors::kPurple);
   EXPECT_EQ(s.At(308, 200), colors::kLightGrey);
   EXPECT_EQ(CountColor(s, 303, 96, 304, 365, colors::kPurple), 0);  // row 99: not drawn
-  EXPECT_EQ(s.At(630, 200), colors::kPurple);                        // row 208
+  EXPECT_EQ(s.At(630, 200), colors::kPurple);                       // row 208
   EXPECT_EQ(RowsOf(s, 9, 366, 372, colors::kDarkBlue), Span(368, 371));
   EXPECT_EQ(RowsOf(s, 631, 366, 372, colors::kDarkBlue), Span(368, 371));
   EXPECT_EQ(RowsOf(s, 629, 366, 372, colors::kDarkBlue).size(), 0u);
@@ -266,10 +271,25 @@ TEST(RegressionPaintTest, FlatLinesOfANumberNeverDrawn) {
   for (int p = 1; p <= 5; ++p) {
     const int base = 365 - 34 * (p + 1);
     const Color c = kPeriodColors[p];
-    for (int x : {left_x[p - 1], 629}) EXPECT_EQ(RowsOf(s, x, 95, 300, c), Span(base - 1, base + 1)) << p;
+    for (int x : {left_x[p - 1], 629})
+      EXPECT_EQ(RowsOf(s, x, 95, 300, c), Span(base - 1, base + 1)) << p;
     EXPECT_EQ(s.At(left_x[p - 1] - 2, base), colors::kLightGrey) << p;
     EXPECT_EQ(s.At(630, base), colors::kLightGrey) << p;
   }
+}
+
+TEST(RegressionWindowTest, NumberUpFrom42RepaintsForNumber1) {
+  testing::SystemFixture sys;
+  sys.Press(1001);
+  ASSERT_EQ(sys.state().WindowState, 2);
+  sys.Choose(642);
+  ASSERT_EQ(sys.state().TestedNumber, 42);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeRegressionFigures(sys.history, 42)).pixels());
+  sys.Press(1016);
+  EXPECT_EQ(sys.state().TestedNumber, 1);
+  EXPECT_EQ(sys.top()->client_surface().pixels(),
+            Render(ComputeRegressionFigures(sys.history, 1)).pixels());
 }
 
 }  // namespace
