@@ -17,9 +17,7 @@ void PaintChartFrameAndAxes(Canvas& canvas) {
   canvas.DrawLine(40, 5, 40, 356, PenStyle::kSolid, 3, colors::kGreen);
 }
 
-void PaintNumberLabels(Canvas& canvas, Color color) {
-  PaintNumberLabels(canvas, color, 0, color);
-}
+void PaintNumberLabels(Canvas& canvas, Color color) { PaintNumberLabels(canvas, color, 0, color); }
 
 void PaintNumberLabels(Canvas& canvas, Color color, int highlighted, Color highlight_color) {
   for (int n = 1; n <= 42; ++n) {

@@ -21,7 +21,7 @@ constexpr std::array<const char*, 7> kPeriodTitles{
 };
 
 constexpr int kChartHeight = 317;
-constexpr int kTickLimit = 360;  // ticks are counted while below this
+constexpr int kTickLimit = 360;   // ticks are counted while below this
 constexpr int kLabelLimit = 340;  // and drawn below this
 
 std::array<int, 43> CountCompanions(const DrawHistory& history, int tested_number,

@@ -19,11 +19,11 @@ struct ConjunctionFigures {
   // By number 1..42: draws of the period holding both it and the tested
   // number. The tested number's own entry is 0; entry 0 is unused.
   std::array<int, 43> counts{};
-  int drawn = 0;                   // draws of the period holding the number
-  std::string times_word;          // "Time" or "Times"
-  int high = 0;                    // at least 1
+  int drawn = 0;           // draws of the period holding the number
+  std::string times_word;  // "Time" or "Times"
+  int high = 0;            // at least 1
   int low = 0;
-  int scale = 0;                   // pixels per count, at least 1
+  int scale = 0;  // pixels per count, at least 1
   int step = 0;
   std::vector<ChartTick> ticks;    // all labelled, lowest first
   std::array<int, 43> bar_tops{};  // by number; 356 for a stub, 0 for none

@@ -14,8 +14,8 @@ namespace zentavo {
 // baseline, the most drawn up to 331 pixels above it.
 struct FrequencyFigures {
   int period = 0;
-  std::string period_label;        // "" for the all-draws code, never shown here
-  std::array<int, 43> counts{};    // by number 1..42; entry 0 unused
+  std::string period_label;      // "" for the all-draws code, never shown here
+  std::array<int, 43> counts{};  // by number 1..42; entry 0 unused
   int minimum = 0;
   int maximum = 0;                 // at least 1
   int scale = 0;                   // pixels per count, at least 1

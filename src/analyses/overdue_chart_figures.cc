@@ -43,9 +43,8 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history) {
   }
   f.range = *std::max_element(first, f.scores.end());
   // With every score the same, every bar is a stub at any scale.
-  f.scale = f.range > kNoRange
-                ? std::max(1, static_cast<int>(std::trunc(kChartHeight / f.range)))
-                : kChartHeight;
+  f.scale = f.range > kNoRange ? std::max(1, static_cast<int>(std::trunc(kChartHeight / f.range)))
+                               : kChartHeight;
 
   for (int n = 1; n <= 42; ++n) {
     f.heights[n] = 4 * static_cast<int>(std::trunc(f.scores[n] * f.scale / 4));

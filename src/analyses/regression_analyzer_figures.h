@@ -17,9 +17,9 @@ struct RegressionPeriodFigures {
   int N = 0;
   double mx = 0, my = 0;
   double Sxx = 0, Sxy = 0, Syy = 0;
-  double b = 0;  // slope
-  double a = 0;  // intercept
-  double e = 0;  // fitted value at the newest draw
+  double b = 0;             // slope
+  double a = 0;             // intercept
+  double e = 0;             // fitted value at the newest draw
   std::optional<double> r;  // none when the number came in none or all draws
   // Exactly the characters drawn: 8, 9, 7 and 6 of them.
   std::string correlation;  // "  0.1234" or "  --.---"
