@@ -135,6 +135,7 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
 void Desktop::SendCommand(Window* target, int command) {
   Window* receiver = focus_window_ && IsOpen(focus_window_) ? focus_window_ : target;
   if (!IsOpen(receiver)) return;
+  if (receiver->modal_ && !receiver->FindButton(command)) return;  // a dialog answers only its buttons
   Deliver(receiver, command);
 }
 
