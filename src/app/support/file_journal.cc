@@ -123,6 +123,7 @@ FileJournal::FileJournal() : FileJournal(JournalPath()) {}
 FileJournal::FileJournal(std::string path) : path_(std::move(path)) {}
 
 bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
+  // O_NONBLOCK: a pipe put in the journal's place must not hold up the start.
   FileDescriptor fd(open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   std::string text;
   std::string error;
@@ -133,7 +134,7 @@ bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
   } else if (fstat(fd.get(), &st) != 0) {
     error = SystemError();
   } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";  // a pipe or a device would never end
+    error = "not a regular file";  // reading a pipe or a device might never end
   } else {
     ReadWholeFile(fd.get(), &text, &error);
   }
