@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Entered draws last: saves made by one process are there for the next, in
+# every analysis; and a process killed (SIGKILL) at any moment while it saves
+# loses no save it confirmed and changes nothing else.
+set -u
+build=$1
+cli=$build/src/app/zentavo-cli
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Client points of the numbers 1..42 on the data entry grid.
+cell() { local n=$1; echo "clientclick:$(( 41 * ((n - 1) / 7) + 79 )),$(( 39 * ((n - 1) % 7) + 158 ))"; }
+entry() { local s=""; for n in "$@"; do s="$s $(cell "$n")"; done; echo "$s"; }
+
+draw_of() { # index -> its six numbers from the history report, as "a b c d e f"
+  "$cli" report history | python3 -c "
+import json, sys
+d = json.load(sys.stdin)['draws'][$1]['numbers']
+print(' '.join(map(str, d)))"
+}
+
+# 1. Append the next draw, then correct the draw before it (row 207, the
+#    former newest draw), in one run; then read both back from new processes.
+append="button:1006 button:1022 button:1020 $(entry 3 9 17 22 30 41) button:1000"
+correct="button:1021 button:1020 $(entry 19 20 28 29 30 36) $(entry 1 2 4 8 16 32) button:1000 button:1013"
+"$cli" render --actions "$append $correct" "$work/after.png" || fail "render with saves failed"
+count=$("$cli" report history | python3 -c "import json,sys; print(json.load(sys.stdin)['draw_count'])")
+[ "$count" = 1381 ] || fail "draw count after the append is $count, expected 1381"
+[ "$(draw_of 1380)" = "3 9 17 22 30 41" ] || fail "appended draw reads $(draw_of 1380)"
+[ "$(draw_of 1379)" = "1 2 4 8 16 32" ] || fail "corrected draw 1379 reads $(draw_of 1379)"
+# Every analysis reads the stored draws: the patterns' newest column is the
+# appended draw, the frequency chart to the newest draw counts it.
+newest=$("$cli" report patterns | python3 -c "import json,sys; print(' '.join(map(str, json.load(sys.stdin)['columns'][-1])))")
+[ "$newest" = "3 9 17 22 30 41" ] || fail "patterns' newest column is $newest"
+"$cli" report frequency-chart --draw 1380 >/dev/null || fail "the frequency chart does not reach the appended draw"
+"$cli" journal | grep -q "2 applied, 0 skipped; 1381 draws held" || fail "journal listing: $("$cli" journal)"
+
+# 2. Kill savers at random moments. A run that ended by itself confirmed all
+#    its saves; a killed run may have made any prefix of them.
+rm -rf "$XDG_DATA_HOME"
+per_run=4
+saves="button:1006"
+for _ in $(seq $per_run); do saves="$saves button:1022 button:1020 $(entry 5 6 7 40 41 42) button:1000"; done
+confirmed=0
+attempted=0
+RANDOM=7
+for run in $(seq 30); do
+  "$cli" render --actions "$saves" "$work/run.png" 2>/dev/null &
+  pid=$!
+  sleep "0.0$(( RANDOM % 10 ))$(( RANDOM % 10 ))"
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  attempted=$(( attempted + per_run ))
+  [ "$status" -eq 0 ] && confirmed=$(( confirmed + per_run ))
+done
+listing=$("$cli" journal)
+held=$("$cli" report history | python3 -c "
+import json, sys
+d = json.load(sys.stdin)
+draws = d['draws']
+assert d['draw_count'] == len(draws)
+for row in draws[1380:]:
+    assert row['numbers'] == [5, 6, 7, 40, 41, 42], row
+print(len(draws) - 1380)") || fail "the history holds something that no save made"
+[ "$held" -ge "$confirmed" ] || fail "$held draws held but $confirmed saves were confirmed"
+[ "$held" -le "$attempted" ] || fail "$held draws held but only $attempted saves were attempted"
+# Built-in draws are untouched.
+[ "$(draw_of 1379)" = "19 20 28 29 30 36" ] || fail "draw 1379 changed to $(draw_of 1379)"
+echo "crash runs: $attempted saves attempted, $confirmed confirmed, $held held"
+echo "$listing" | tail -1
