@@ -28,3 +28,18 @@ bench: deps $(RELEASE)/build.ninja
 
 clean:
 	rm -rf $(BUILD) $(RELEASE)
+
+# Installs the Release build under PREFIX (/usr/local unless given), or
+# builds the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
+PREFIX ?= /usr/local
+INSTALLED = zentavo zentavo-cli zentavo_data
+.PHONY: install package
+
+install: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
+	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+
+package: deps $(RELEASE)/build.ninja
+	@./tools/install-deps.sh dpkg-dev file
+	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
+	cd $(RELEASE) && cpack -G DEB
