@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libpng-dev libfreetype-dev xfonts-base
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool python3
+  desktop-file-utils lintian netpbm dpkg-dev file
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 
