@@ -1,0 +1,61 @@
+/* The least a program can do to write a 640 x 480 screen as a PNG: read the
+ * raw RGB pixels, hand them to libpng row by row with the settings of the
+ * analyzer's own writer (8-bit RGB, no interlace, default filters and zlib
+ * level, no ancillary chunks), and exit. Its time is the floor for
+ * `zentavo-cli render`.
+ *
+ * usage: zentavo_minimal_png PIXELS.rgb OUT.png
+ */
+#include <png.h>
+#include <setjmp.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+enum { kWidth = 640, kHeight = 480, kRowBytes = kWidth * 3 };
+
+static unsigned char pixels[kHeight][kRowBytes];
+
+static int ReadPixels(const char* path) {
+  FILE* in = fopen(path, "rb");
+  if (!in) return 0;
+  const size_t got = fread(pixels, 1, sizeof pixels, in);
+  fclose(in);
+  return got == sizeof pixels;
+}
+
+static int WritePng(const char* path) {
+  FILE* out = fopen(path, "wb");
+  if (!out) return 0;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, NULL, NULL, NULL);
+  png_infop info = png ? png_create_info_struct(png) : NULL;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    fclose(out);
+    return 0;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < kHeight; ++y) png_write_row(png, pixels[y]);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return fclose(out) == 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: zentavo_minimal_png PIXELS.rgb OUT.png\n");
+    return 2;
+  }
+  if (!ReadPixels(argv[1])) {
+    fprintf(stderr, "zentavo_minimal_png: %s: not %d bytes of RGB pixels\n", argv[1],
+            kHeight * kRowBytes);
+    return 1;
+  }
+  if (!WritePng(argv[2])) {
+    fprintf(stderr, "zentavo_minimal_png: %s: cannot write\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}

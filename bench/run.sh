@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# bench/run.sh BUILD_DIR: runs the benchmarks of a Release build (make bench
+# builds it first), prints the table of figures with PASS/FAIL against the
+# targets, and writes BUILD_DIR/bench/results.json. A missed target is
+# reported, not turned into a failed run: one run's medians carry noise.
+#
+# ZENTAVO_BENCH_REPETITIONS (default 15) and ZENTAVO_BENCH_RUNS (whole-process
+# rounds, default 21) trade time for steadier medians.
+set -euo pipefail
+
+if [ "$#" -ne 1 ]; then
+  echo "usage: bench/run.sh BUILD_DIR" >&2
+  exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+cd "$root"
+
+# The peer is Debian's matplotlib, run by Debian's own interpreter: another
+# python3 earlier on PATH may lack it or be a different build.
+./tools/install-deps.sh python3-matplotlib
+python=/usr/bin/python3
+
+bench_bin=$build/bench
+for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump; do
+  if [ ! -x "$bench_bin/$tool" ]; then
+    echo "bench/run.sh: $bench_bin/$tool is missing; build $1 first (make bench does)" >&2
+    exit 1
+  fi
+done
+
+work=$build/bench/run
+rm -rf "$work"
+mkdir -p "$work/data" "$work/runtime" "$work/mpl"
+chmod 700 "$work/runtime"
+# The renders keep their journal and lock here, away from the user's.
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime MPLCONFIGDIR=$work/mpl
+
+# Everything runs on one CPU: a figure and its unit then share the same core
+# and cache, however the scheduler would otherwise move the process.
+pin=()
+if command -v taskset >/dev/null 2>&1; then
+  pin=(taskset -c "$(( $(nproc) - 1 ))")
+fi
+
+echo "== In-process benchmarks"
+"${pin[@]}" "$bench_bin/zentavo_bench" \
+  --benchmark_repetitions="${ZENTAVO_BENCH_REPETITIONS:-15}" \
+  --benchmark_min_time=0.05 \
+  --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true \
+  --benchmark_out="$work/inprocess.json" --benchmark_out_format=json \
+  >"$work/inprocess.txt"
+echo "(Google Benchmark's own output: $work/inprocess.txt)"
+
+start_json=()
+peer_json=()
+cli=$build/src/app/zentavo-cli
+runs=${ZENTAVO_BENCH_RUNS:-21}
+if [ -x "$cli" ]; then
+  echo "== Whole processes ($runs interleaved rounds each)"
+  # The floor encodes the very screen that the render writes.
+  "$cli" render "$work/screen.png"
+  "$bench_bin/zentavo_rgb_dump" "$work/screen.png" "$work/screen.rgb"
+  "$bench_bin/zentavo_minimal_png" "$work/screen.rgb" "$work/minimal.png"
+  if cmp -s "$work/screen.png" "$work/minimal.png"; then
+    echo "The minimal writer's PNG is byte for byte the render's."
+  else
+    echo "note: the minimal writer's PNG differs in its bytes from the render's"
+  fi
+  "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 --out "$work/start.json" \
+    render -- "$cli" render "$work/render.png" ::: \
+    minimal_png -- "$bench_bin/zentavo_minimal_png" "$work/screen.rgb" "$work/minimal.png"
+  start_json=(--start "$work/start.json")
+
+  "$cli" report frequency --period 1 >"$work/frequency.json"
+  "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$(( (runs + 1) / 2 ))" --warmup 1 \
+    --out "$work/peer.json" \
+    render_frequency -- "$cli" render --actions "button:1000" "$work/frequency.png" ::: \
+    matplotlib -- "$python" "$root/bench/peer/frequency_chart.py" "$work/frequency.json" \
+    "$work/matplotlib.png"
+  peer_json=(--peer "$work/peer.json")
+else
+  echo "== Whole processes: skipped, $cli is not built"
+fi
+
+echo "== Figures"
+"$python" "$root/bench/report.py" --inprocess "$work/inprocess.json" "${start_json[@]}" \
+  "${peer_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
+echo "(written to $build/bench/results.json)"

@@ -1,0 +1,84 @@
+// The full paint of every window, beside a fill of the same client surface.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_program.h"
+#include "bench_suites.h"
+#include "platform/canvas.h"
+#include "platform/color.h"
+
+namespace zentavo::bench {
+namespace {
+
+// The window's paint of its whole client area as the desktop runs it after
+// an invalidation with erasing: the light grey first, then the client's
+// Paint on a canvas clipped to the whole area.
+void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
+  BenchProgram program;
+  std::string error;
+  if (!program.Open(window, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Window* w = program.top();
+  Surface& surface = w->client_surface();
+  const Rect all = surface.Bounds();
+  for (auto _ : state) {
+    surface.Fill(all, colors::kLightGrey);
+    Canvas canvas(surface, all);
+    w->client()->Paint(canvas);
+    benchmark::DoNotOptimize(surface.Row(0));
+    benchmark::ClobberMemory();
+  }
+}
+
+// The same paint reached through the desktop: invalidate the whole client
+// area with erasing, then Update, which paints and composes that area with
+// every window under it.
+void UpdateWindow(benchmark::State& state, const WindowUnderTest& window) {
+  BenchProgram program;
+  std::string error;
+  if (!program.Open(window, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Window* w = program.top();
+  const Rect all = w->client_surface().Bounds();
+  for (auto _ : state) {
+    program.desktop().InvalidateRect(w, all, Erase::kYes);
+    benchmark::DoNotOptimize(program.desktop().Update());
+    benchmark::ClobberMemory();
+  }
+}
+
+// One fill of the whole client surface of the same window: the unit that
+// the paint is measured in.
+void FillWindow(benchmark::State& state, const WindowUnderTest& window) {
+  BenchProgram program;
+  std::string error;
+  if (!program.Open(window, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Surface& surface = program.top()->client_surface();
+  const Rect all = surface.Bounds();
+  for (auto _ : state) {
+    surface.Fill(all, colors::kLightGrey);
+    benchmark::DoNotOptimize(surface.Row(0));
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+void RegisterWindowPaintBenchmarks() {
+  for (const WindowUnderTest& window : WindowsUnderTest()) {
+    const std::string slug = window.slug;
+    benchmark::RegisterBenchmark(("paint/" + slug).c_str(), PaintWindow, window);
+    benchmark::RegisterBenchmark(("fill/" + slug).c_str(), FillWindow, window);
+    benchmark::RegisterBenchmark(("update/" + slug).c_str(), UpdateWindow, window);
+  }
+}
+
+}  // namespace zentavo::bench
