@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "platform/font.h"
@@ -12,6 +13,16 @@ namespace {
 // A pen of width w covers -(w-1)/2 .. w/2 around each path pixel.
 int ReachBefore(int width) { return (width - 1) / 2; }
 int ReachAfter(int width) { return width / 2; }
+
+// One row of a glyph cell: bit 5 of bits is the leftmost pixel. Branchless,
+// as ink and paper alternate unpredictably along a row.
+inline void PutGlyphRow(uint32_t* cell, unsigned bits, uint32_t ink, uint32_t paper) {
+  const uint32_t flip = ink ^ paper;
+  for (int px = 0; px < font::kCellWidth; ++px) {
+    const uint32_t on = (bits >> (font::kCellWidth - 1 - px)) & 1u;
+    cell[px] = paper ^ (flip & (0u - on));
+  }
+}
 
 }  // namespace
 
@@ -99,6 +110,23 @@ void Canvas::DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width
     fill_run(first, last, 0);
     return;
   }
+  if (minor == 0) {
+    // Dotted and straight: the grids of the charts. Only a one-pixel pen is
+    // dotted, so the steps first..last already lie inside the clip.
+    const int64_t m = minor_start;
+    if (m < (x_major ? clip_.top : clip_.left) || m >= (x_major ? clip_.bottom : clip_.right)) {
+      return;
+    }
+    if (x_major) {
+      uint32_t* row = surface_.Row(static_cast<int>(m));
+      for (int64_t i = first; i <= last; ++i)
+        if ((i & 3) < 2) row[major_start + major_sign * i] = packed;
+    } else {
+      for (int64_t i = first; i <= last; ++i)
+        if ((i & 3) < 2) surface_.Row(static_cast<int>(major_start + major_sign * i))[m] = packed;
+    }
+    return;
+  }
 
   // num = 2*i*minor + major - 1 - offset*2*major stays in [0, 2*major).
   const int64_t two_major = 2 * major;
@@ -149,23 +177,39 @@ void Canvas::PutText(int x, int y, std::string_view text, int count, TextWeight 
   const int64_t n = std::clamp<int64_t>(count, 0, static_cast<int64_t>(text.size()));
   const int64_t top = std::max<int64_t>(y, clip_.top);
   const int64_t bottom = std::min<int64_t>(int64_t{y} + font::kCellHeight, clip_.bottom);
-  if (top >= bottom) return;
+  if (top >= bottom || n == 0) return;
+  // Only the cells that reach into the clip horizontally.
+  const int64_t w = font::kCellWidth;
+  const int64_t first = clip_.left > x ? (int64_t{clip_.left} - x) / w : 0;
+  const int64_t end =
+      clip_.right > x ? std::min<int64_t>(n, (int64_t{clip_.right} - x + w - 1) / w) : 0;
   const uint32_t ink = text_color_.Packed();
   const uint32_t paper = text_background_.Packed();
-  for (int64_t i = 0; i < n; ++i) {
-    const int64_t cell_x = x + i * font::kCellWidth;
-    if (cell_x >= clip_.right) break;
-    const int64_t left = std::max<int64_t>(cell_x, clip_.left);
-    const int64_t right = std::min<int64_t>(cell_x + font::kCellWidth, clip_.right);
-    if (left >= right) continue;
-    const unsigned char c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-    const uint8_t* glyph = weight == TextWeight::kBold ? font::GlyphBold(c) : font::Glyph(c);
+  // Row by row across a chunk of cells, so that each screen row is written
+  // in one pass; the glyphs of the chunk are looked up once.
+  constexpr int64_t kChunk = 64;
+  std::array<const uint8_t*, kChunk> glyphs;
+  for (int64_t chunk = first; chunk < end; chunk += kChunk) {
+    const int64_t chunk_end = std::min(end, chunk + kChunk);
+    for (int64_t i = chunk; i < chunk_end; ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+      glyphs[i - chunk] = weight == TextWeight::kBold ? font::GlyphBold(c) : font::Glyph(c);
+    }
     for (int64_t py = top; py < bottom; ++py) {
-      const unsigned bits = glyph[py - y];
       uint32_t* row = surface_.Row(static_cast<int>(py));
-      for (int64_t px = left; px < right; ++px) {
-        const unsigned mask = 1u << (font::kCellWidth - 1 - (px - cell_x));
-        row[px] = (bits & mask) ? ink : paper;
+      for (int64_t i = chunk; i < chunk_end; ++i) {
+        const unsigned bits = glyphs[i - chunk][py - y];
+        const int64_t cell_x = x + i * w;
+        if (cell_x >= clip_.left && cell_x + w <= clip_.right) {
+          PutGlyphRow(row + cell_x, bits, ink, paper);
+          continue;
+        }
+        const int64_t left = std::max<int64_t>(cell_x, clip_.left);
+        const int64_t right = std::min<int64_t>(cell_x + w, clip_.right);
+        for (int64_t px = left; px < right; ++px) {
+          const unsigned mask = 1u << (font::kCellWidth - 1 - (px - cell_x));
+          row[px] = (bits & mask) ? ink : paper;
+        }
       }
     }
   }
