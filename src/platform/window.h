@@ -25,6 +25,11 @@ struct ButtonSpec {
   int id = 0;
   std::string label;
   Rect rect;  // client coordinates
+
+  // A button at (x, y) of size w x h, as window layouts give them.
+  static ButtonSpec At(int id, std::string label, int x, int y, int w, int h) {
+    return {id, std::move(label), Rect::FromSize(x, y, w, h)};
+  }
 };
 
 struct WindowSpec {

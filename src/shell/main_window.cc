@@ -7,30 +7,22 @@
 #include "shell/app.h"
 
 namespace zentavo {
-namespace {
-
-ButtonSpec B(int id, const char* label, int x, int y, int w, int h) {
-  return {id, label, Rect::FromSize(x, y, w, h)};
-}
-
-}  // namespace
-
 void MainWindow::Paint(Canvas& canvas) { canvas.DrawBitmap(235, 30, Bitmap1()); }
 
 Window* CreateMainWindow(App& app) {
   WindowSpec spec;
   spec.title = "Calvoria 'Zentavo' Lottery Analyzer";
-  spec.buttons = {B(1000, "Frequency Analyses", 10, 260, 229, 35),
-                  B(1001, "Regression Analyses", 30, 295, 229, 35),
-                  B(1002, "Conjunction Analyses", 50, 330, 229, 35),
-                  B(1003, "'OVERDUE' Chart", 70, 365, 229, 35),
-                  B(1004, "Frequency Chart", 90, 400, 229, 35),
-                  B(1005, "Patterns", 399, 260, 229, 35),
-                  B(1008, "Skipping Habit Table", 379, 295, 229, 35),
-                  B(1007, "Archives and Trend Analyses", 359, 330, 229, 35),
-                  B(1006, "Enter New or Change Old Data", 339, 365, 229, 35),
-                  B(1009, "Random Generator", 319, 400, 229, 35),
-                  B(1010, "Exit Program", 259, 260, 120, 70)};
+  spec.buttons = {ButtonSpec::At(1000, "Frequency Analyses", 10, 260, 229, 35),
+                  ButtonSpec::At(1001, "Regression Analyses", 30, 295, 229, 35),
+                  ButtonSpec::At(1002, "Conjunction Analyses", 50, 330, 229, 35),
+                  ButtonSpec::At(1003, "'OVERDUE' Chart", 70, 365, 229, 35),
+                  ButtonSpec::At(1004, "Frequency Chart", 90, 400, 229, 35),
+                  ButtonSpec::At(1005, "Patterns", 399, 260, 229, 35),
+                  ButtonSpec::At(1008, "Skipping Habit Table", 379, 295, 229, 35),
+                  ButtonSpec::At(1007, "Archives and Trend Analyses", 359, 330, 229, 35),
+                  ButtonSpec::At(1006, "Enter New or Change Old Data", 339, 365, 229, 35),
+                  ButtonSpec::At(1009, "Random Generator", 319, 400, 229, 35),
+                  ButtonSpec::At(1010, "Exit Program", 259, 260, 120, 70)};
   spec.style = FrameStyle::kMain;
   spec.menu = LoadMenuResource("menum");
   spec.frame = {0, 0, 640, 480};
