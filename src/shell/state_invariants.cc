@@ -257,6 +257,12 @@ void CheckWindows(const App& app, Verdict& v) {
 
 }  // namespace
 
+std::string CheckHistoryInvariants(const DrawHistory& history) {
+  Verdict v;
+  CheckHistory(history, v);
+  return v.message();
+}
+
 std::string CheckStateInvariants(const App& app) {
   Verdict v;
   CheckSelections(app.state(), v);

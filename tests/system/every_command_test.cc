@@ -203,7 +203,9 @@ TEST_P(EveryCommand, NumbersTheStateDoesNotAnswerChangeNothing) {
       }
     }
   }
-  if (failures == 0) EXPECT_EQ(tried, 2 * (65536 - static_cast<long>(c.answers.size())));
+  if (failures == 0) {
+    EXPECT_EQ(tried, 2 * (65536 - static_cast<long>(c.answers.size())));
+  }
   RecordProperty("commands_tried", static_cast<int>(tried));
 }
 

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the two fuzz targets with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, then runs each for FUZZ_SECONDS seconds
+# (default 60) from the checked-in seeds. New inputs go to the build
+# directory, never into fuzz/corpus. FUZZ_RUN=0 only builds.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${FUZZ_BUILD_DIR:-$source_dir/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+jobs=${FUZZ_JOBS:-4}
+
+instrument="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# The libraries get coverage hooks without libFuzzer's main; the fuzzers
+# link it. The font generator runs during the build: leaks of FreeType at
+# its exit are not ours to judge.
+export ASAN_OPTIONS=detect_leaks=0
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
+  -DCMAKE_CXX_FLAGS="$instrument -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$source_dir/fuzz/coverage_ignore.txt" \
+  >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target zentavo_system zentavo_history zentavo_platform
+
+libs=("$build_dir/src/libzentavo_system.a" "$build_dir/src/libzentavo_platform.a"
+      "$build_dir/src/libzentavo_history.a")
+for target in actions journal; do
+  clang++ -std=c++17 -O1 -g $instrument -fsanitize=fuzzer -I"$source_dir/src" -I"$source_dir" \
+    "$source_dir/fuzz/${target}_fuzzer.cc" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
+done
+echo "fuzzers in $build_dir"
+
+[ "${FUZZ_RUN:-1}" = 0 ] && exit 0
+unset ASAN_OPTIONS
+for target in actions journal; do
+  work="$build_dir/corpus/$target"
+  mkdir -p "$work"
+  echo "== ${target}_fuzzer for ${seconds}s"
+  # Long inputs from the start: each one pays for a program start.
+  "$build_dir/${target}_fuzzer" -max_total_time="$seconds" -max_len=4096 -len_control=0 -print_final_stats=1 \
+    -artifact_prefix="$build_dir/${target}-" "$work" "$source_dir/fuzz/corpus/$target"
+done
