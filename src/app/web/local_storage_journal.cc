@@ -1,0 +1,71 @@
+#include "app/web/local_storage_journal.h"
+
+#include "platform/web/local_storage.h"
+
+namespace zentavo {
+
+LocalStorageJournal::LocalStorageJournal(std::string key) : key_(std::move(key)) {}
+
+std::string LocalStorageJournal::Name() const {
+  return "the browser's local storage (item " + key_ + ")";
+}
+
+void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
+  std::string text;
+  switch (ReadLocalStorage(key_, &text)) {
+    case StorageRead::kAbsent:
+      return;
+    case StorageRead::kFailed:
+      refusal_ = "the browser does not let this page use its local storage (" + text + ")";
+      log << "zentavo: " << Name() << " cannot be read: " << text
+          << "; the built-in history is shown\n";
+      return;
+    case StorageRead::kFound:
+      break;
+  }
+  known_text_ = text;
+  ReplayResult result = ReplayJournal(text, history);
+  for (const JournalLineOutcome& outcome : result.lines) {
+    if (!outcome.applied) log << "zentavo: " << Name() << ": skipped " << outcome.reason << "\n";
+  }
+  if (!result.header_valid) {
+    // Lines added to it would never be replayed: keep it as found.
+    refusal_ = "it does not begin with the journal's header line and is kept as it is";
+  }
+}
+
+bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {
+  return Record(JournalRecordKind::kAppend, index, record, error);
+}
+
+bool LocalStorageJournal::RecordCorrection(int index, const DrawRecord& record,
+                                           std::string* error) {
+  return Record(JournalRecordKind::kCorrect, index, record, error);
+}
+
+bool LocalStorageJournal::Record(JournalRecordKind kind, int index, const DrawRecord& record,
+                                 std::string* error) {
+  if (!refusal_.empty()) {
+    *error = refusal_;
+    return false;
+  }
+  std::string current;
+  StorageRead read = ReadLocalStorage(key_, &current);
+  if (read == StorageRead::kFailed) {
+    *error = current;
+    return false;
+  }
+  if (current != known_text_) {
+    *error = "another tab or window has changed it since this page was opened; reload the page";
+    return false;
+  }
+  std::string text = current.empty() ? std::string(kJournalHeaderLine) : current;
+  // A last line cut short must not swallow the new record.
+  if (text.back() != '\n') text += '\n';
+  text += FormatJournalRecord(kind, index, record);
+  if (!WriteLocalStorage(key_, text, error)) return false;
+  known_text_ = text;
+  return true;
+}
+
+}  // namespace zentavo

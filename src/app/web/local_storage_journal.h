@@ -1,0 +1,37 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "history/draw_history.h"
+#include "history/draw_store.h"
+#include "history/journal.h"
+
+namespace zentavo {
+
+// The journal of entered draws kept in the browser's localStorage, in the
+// same text as the journal file of the real window, one item holding the
+// whole text. Only the tab holding the tab lock writes to it.
+class LocalStorageJournal : public DrawStore {
+ public:
+  explicit LocalStorageJournal(std::string key);
+
+  // Replays the stored journal over history, telling log about every
+  // skipped line. The item is never rewritten here.
+  void Load(DrawHistory& history, std::ostream& log);
+
+  bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
+  bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
+  std::string Name() const override;
+
+ private:
+  bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
+
+  std::string key_;
+  // The text as this tab last read or wrote it: a save finding anything
+  // else would add to a journal that this tab's history does not reflect.
+  std::string known_text_;
+  std::string refusal_;  // why nothing may be added, when something forbids it
+};
+
+}  // namespace zentavo

@@ -1,0 +1,110 @@
+// zentavo in a browser tab: the program of the real window, with the page's
+// canvas for its screen, localStorage for its journal and a tab lock in
+// place of the lock file.
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/web/local_storage_journal.h"
+#include "platform/desktop.h"
+#include "platform/web/browser_clock.h"
+#include "platform/web/page.h"
+#include "platform/web/tab_lock.h"
+#include "platform/web/web_backend.h"
+#include "shell/app.h"
+
+namespace zentavo {
+namespace {
+
+constexpr char kLockName[] = "zentavo";
+constexpr char kJournalKey[] = "zentavo/draws.journal";
+constexpr long kHundredthsPerDay = 8640000;
+
+// ?clock=N fixes the time of day in hundredths of a second, as
+// `zentavo-cli render --clock N` does, so that both draw the same random pick.
+std::unique_ptr<Clock> PageClock() {
+  std::optional<std::string> fixed = PageParameter("clock");
+  if (!fixed) return std::make_unique<BrowserClock>();
+  char* end = nullptr;
+  errno = 0;
+  long hundredths = std::strtol(fixed->c_str(), &end, 10);
+  if (fixed->empty() || *end != '\0' || errno != 0 || hundredths < 0 ||
+      hundredths >= kHundredthsPerDay) {
+    std::cerr << "zentavo: clock=" << *fixed
+              << " is not hundredths of a second 0..8639999; the browser's clock is used\n";
+    return std::make_unique<BrowserClock>();
+  }
+  return std::make_unique<BrowserClock>(hundredths);
+}
+
+DrawHistory ReplayedHistory(LocalStorageJournal& journal) {
+  DrawHistory history = DrawHistory::BuiltIn();
+  journal.Load(history, std::cerr);
+  return history;
+}
+
+class WebProgram {
+ public:
+  WebProgram()
+      : journal_(kJournalKey),
+        history_(ReplayedHistory(journal_)),
+        clock_(PageClock()),
+        app_(desktop_, history_, *clock_, &journal_),
+        backend_(desktop_, [] { End(); }) {}
+
+  // Shows the main window at once; input waits for the tab lock.
+  void Start() {
+    app_.Start();
+    backend_.ShowFirstFrame();
+    RequestTabLock(kLockName, [this](TabLock answer) { OnTabLock(answer); });
+  }
+
+ private:
+  void OnTabLock(TabLock answer) {
+    switch (answer) {
+      case TabLock::kHeld:
+        backend_.TakeInput();
+        ShowPageStatus(PageState::kRunning, "");
+        break;
+      case TabLock::kUnsupported:
+        // The journal still refuses a save over changes it has not seen.
+        backend_.TakeInput();
+        ShowPageStatus(PageState::kRunning,
+                       "Keep the analyzer open in one tab only: this browser cannot check that "
+                       "here.");
+        break;
+      case TabLock::kHeldElsewhere:
+        ShowPageStatus(PageState::kWatching,
+                       "The analyzer is already open in another tab or window, so this one takes "
+                       "no input. It starts by itself when that one is closed.");
+        ReloadPageWhenTabLockFrees(kLockName);
+        break;
+    }
+  }
+
+  static void End() {
+    ReleaseTabLock();
+    ShowPageStatus(PageState::kEnded, "The analyzer has ended. Reload the page to start it again.");
+  }
+
+  LocalStorageJournal journal_;
+  DrawHistory history_;
+  std::unique_ptr<Clock> clock_;
+  Desktop desktop_;
+  App app_;
+  WebBackend backend_;
+};
+
+}  // namespace
+}  // namespace zentavo
+
+int main() {
+  // The page's events drive the program after main returns, so what they
+  // act on must outlive it; the runtime stays alive and this is never
+  // destroyed.
+  static zentavo::WebProgram program;
+  program.Start();
+  return 0;
+}

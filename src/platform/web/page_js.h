@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// The functions of web_page.js, as the C++ side of the web backend calls
+// them. Texts that come back were allocated with malloc; TakePageText
+// makes them strings.
+extern "C" {
+void zentavo_page_show(int width, int height);
+void zentavo_page_present(const unsigned char* rgba, int width, int height, int x, int y, int w,
+                          int h);
+void zentavo_page_listen(void* backend);
+void zentavo_page_stop_listening();
+void zentavo_page_status(const char* state, const char* line);
+char* zentavo_page_parameter(const char* name);
+int zentavo_page_time_of_day();
+int zentavo_storage_read(const char* key, char** out);
+int zentavo_storage_write(const char* key, const char* text, char** error);
+void zentavo_tab_lock_request(const char* name, void* callback);
+void zentavo_tab_lock_release();
+void zentavo_page_reload_when_free(const char* name);
+}
+
+namespace zentavo {
+
+// The text, freed; an empty string for null.
+std::string TakePageText(char* text);
+
+}  // namespace zentavo

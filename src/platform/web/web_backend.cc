@@ -1,0 +1,81 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/web/page_js.h"
+#include "platform/web/web_input.h"
+
+namespace zentavo {
+
+WebBackend::WebBackend(Desktop& desktop, std::function<void()> on_end)
+    : desktop_(desktop),
+      screen_(desktop.screen().width(), desktop.screen().height()),
+      on_end_(std::move(on_end)) {}
+
+void WebBackend::ShowFirstFrame() {
+  desktop_.Update();
+  screen_.Present(desktop_.screen(), desktop_.screen().Bounds());
+}
+
+void WebBackend::TakeInput() {
+  if (!ended_) zentavo_page_listen(this);
+}
+
+void WebBackend::Mouse(int kind, Point at, int button) {
+  if (ended_) return;
+  if (kind == 2) {
+    desktop_.MouseMove(at);
+  } else {
+    MouseButton b;
+    if (!MouseButtonOfPage(button, &b)) return;
+    if (kind == 0) {
+      desktop_.MouseDown(at, b);
+    } else {
+      desktop_.MouseUp(at, b);
+    }
+  }
+  AfterEvent();
+}
+
+bool WebBackend::KeyEvent(bool down, const char* name, KeyMods mods, bool repeat) {
+  if (ended_) return false;
+  Key key = KeyOfPage(name);
+  // A held Alt repeats; it is still one press for "Alt alone".
+  if (!(key == Key::kAlt && repeat)) {
+    if (down) {
+      desktop_.KeyDown(key, mods);
+    } else {
+      desktop_.KeyUp(key);
+    }
+    AfterEvent();
+  }
+  return key != Key::kOther;
+}
+
+void WebBackend::AfterEvent() {
+  if (desktop_.quit_requested()) {
+    ended_ = true;
+    zentavo_page_stop_listening();
+    on_end_();
+    return;
+  }
+  screen_.Present(desktop_.screen(), desktop_.Update());
+}
+
+}  // namespace zentavo
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zentavo_web_mouse(void* backend, int kind, int x, int y, int button) {
+  static_cast<zentavo::WebBackend*>(backend)->Mouse(kind, {x, y}, button);
+}
+
+EMSCRIPTEN_KEEPALIVE int zentavo_web_key(void* backend, int down, const char* name, int alt,
+                                         int shift, int repeat) {
+  zentavo::KeyMods mods;
+  mods.alt = alt != 0;
+  mods.shift = shift != 0;
+  return static_cast<zentavo::WebBackend*>(backend)->KeyEvent(down != 0, name, mods, repeat != 0);
+}
+
+}  // extern "C"

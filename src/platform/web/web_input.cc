@@ -1,0 +1,36 @@
+#include "platform/web/web_input.h"
+
+namespace zentavo {
+
+bool MouseButtonOfPage(int button, MouseButton* out) {
+  if (button == 0) {
+    *out = MouseButton::kLeft;
+  } else if (button == 2) {
+    *out = MouseButton::kRight;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Key KeyOfPage(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    Key key;
+  };
+  static constexpr Named kKeys[] = {
+      {"Escape", Key::kEscape},  {"Esc", Key::kEscape},      {"Enter", Key::kReturn},
+      {" ", Key::kSpace},        {"Spacebar", Key::kSpace},  {"Tab", Key::kTab},
+      {"ArrowLeft", Key::kLeft}, {"ArrowRight", Key::kRight}, {"ArrowUp", Key::kUp},
+      {"ArrowDown", Key::kDown}, {"F10", Key::kF10},          {"F4", Key::kF4},
+      {"Alt", Key::kAlt},
+  };
+  for (const Named& k : kKeys) {
+    if (name == k.name) return k.key;
+  }
+  // Every other key still counts: Alt+X must not open the menu bar when
+  // Alt comes up.
+  return Key::kOther;
+}
+
+}  // namespace zentavo

@@ -1,0 +1,196 @@
+// The page side of the web backend: the canvas and the line under it, the
+// page's mouse and keys, its address, its localStorage and the tab lock.
+// The page holds <canvas id="screen"> and an element with id "status".
+var ZentavoPageLibrary = {
+  $ZentavoPage: {
+    image: null,
+    imageAt: 0,
+    listeners: [],
+    pressed: false,
+    releaseLock: null,
+
+    canvas: function() {
+      return document.getElementById('screen');
+    },
+
+    // The largest whole number of device pixels per screen pixel that fits
+    // the window, so that every screen pixel is a sharp square.
+    fit: function(width, height) {
+      var canvas = ZentavoPage.canvas();
+      var status = document.getElementById('status');
+      var ratio = window.devicePixelRatio || 1;
+      var roomW = document.documentElement.clientWidth - 16;
+      var roomH = window.innerHeight - (status ? status.offsetHeight : 0) - 24;
+      var scale = Math.max(1, Math.floor(Math.min(roomW * ratio / width, roomH * ratio / height)));
+      canvas.style.width = (width * scale / ratio) + 'px';
+      canvas.style.height = (height * scale / ratio) + 'px';
+      canvas.dataset.scale = String(scale / ratio);
+    },
+
+    // The screen pixel under a pointer event, whatever the canvas's scale.
+    point: function(e) {
+      var canvas = ZentavoPage.canvas();
+      var r = canvas.getBoundingClientRect();
+      var x = Math.floor((e.clientX - r.left) * canvas.width / r.width);
+      var y = Math.floor((e.clientY - r.top) * canvas.height / r.height);
+      return {
+        x: Math.min(Math.max(x, 0), canvas.width - 1),
+        y: Math.min(Math.max(y, 0), canvas.height - 1),
+        inside: x >= 0 && y >= 0 && x < canvas.width && y < canvas.height
+      };
+    },
+
+    listen: function(target, type, handler) {
+      target.addEventListener(type, handler);
+      ZentavoPage.listeners.push([target, type, handler]);
+    }
+  },
+
+  zentavo_page_show__deps: ['$ZentavoPage'],
+  zentavo_page_show: function(width, height) {
+    var canvas = ZentavoPage.canvas();
+    canvas.width = width;
+    canvas.height = height;
+    ZentavoPage.fit(width, height);
+    window.addEventListener('resize', function() { ZentavoPage.fit(width, height); });
+  },
+
+  zentavo_page_present__deps: ['$ZentavoPage'],
+  zentavo_page_present: function(rgba, width, height, x, y, w, h) {
+    var img = ZentavoPage.image;
+    // A grown memory has a new buffer, and the old view is then empty.
+    if (!img || img.data.buffer !== HEAPU8.buffer || ZentavoPage.imageAt !== rgba) {
+      img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+      ZentavoPage.image = img;
+      ZentavoPage.imageAt = rgba;
+    }
+    var canvas = ZentavoPage.canvas();
+    canvas.getContext('2d').putImageData(img, 0, 0, x, y, w, h);
+    if (!canvas.dataset.firstFrameMs) canvas.dataset.firstFrameMs = performance.now().toFixed(1);
+  },
+
+  zentavo_page_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'free'],
+  zentavo_page_listen: function(backend) {
+    var canvas = ZentavoPage.canvas();
+    function mouse(kind, e) {
+      var p = ZentavoPage.point(e);
+      _zentavo_web_mouse(backend, kind, p.x, p.y, e.button);
+    }
+    ZentavoPage.listen(canvas, 'mousedown', function(e) {
+      e.preventDefault();
+      canvas.focus();
+      ZentavoPage.pressed = true;
+      mouse(0, e);
+    });
+    // Moves and releases off the canvas still belong to a press made on it,
+    // as a caption drag that leaves the screen needs.
+    ZentavoPage.listen(window, 'mouseup', function(e) {
+      if (!ZentavoPage.pressed && !ZentavoPage.point(e).inside) return;
+      ZentavoPage.pressed = e.buttons !== 0;
+      mouse(1, e);
+    });
+    ZentavoPage.listen(window, 'mousemove', function(e) {
+      if (!ZentavoPage.pressed && !ZentavoPage.point(e).inside) return;
+      mouse(2, e);
+    });
+    ZentavoPage.listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
+    function key(down, e) {
+      var name = stringToNewUTF8(e.key);
+      var taken = _zentavo_web_key(backend, down, name, e.altKey, e.shiftKey, e.repeat);
+      _free(name);
+      if (taken) e.preventDefault();
+    }
+    ZentavoPage.listen(window, 'keydown', function(e) { key(1, e); });
+    ZentavoPage.listen(window, 'keyup', function(e) { key(0, e); });
+  },
+
+  zentavo_page_stop_listening__deps: ['$ZentavoPage'],
+  zentavo_page_stop_listening: function() {
+    ZentavoPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+    ZentavoPage.listeners = [];
+  },
+
+  zentavo_page_status: function(state, line) {
+    document.body.dataset.state = UTF8ToString(state);
+    var status = document.getElementById('status');
+    if (status) status.textContent = UTF8ToString(line);
+  },
+
+  zentavo_page_parameter__deps: ['$stringToNewUTF8'],
+  zentavo_page_parameter: function(name) {
+    var value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    return value === null ? 0 : stringToNewUTF8(value);
+  },
+
+  zentavo_page_time_of_day: function() {
+    var d = new Date();
+    return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 100 +
+        Math.floor(d.getMilliseconds() / 10);
+  },
+
+  // 1 and the text in *out when the item is there, 0 when it is not, -1 and
+  // the browser's reason in *out when the storage cannot be read.
+  zentavo_storage_read__deps: ['$stringToNewUTF8'],
+  zentavo_storage_read: function(key, out) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(key));
+      if (text === null) return 0;
+      HEAP32[out >> 2] = stringToNewUTF8(text);
+      return 1;
+    } catch (e) {
+      HEAP32[out >> 2] = stringToNewUTF8(String(e && e.message ? e.message : e).replace(/\.$/, ''));
+      return -1;
+    }
+  },
+
+  // 1 when written; 0 and the browser's reason (full, refused) in *error.
+  zentavo_storage_write__deps: ['$stringToNewUTF8'],
+  zentavo_storage_write: function(key, text, error) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      HEAP32[error >> 2] = stringToNewUTF8(String(e && e.message ? e.message : e).replace(/\.$/, ''));
+      return 0;
+    }
+  },
+
+  // Answers 1 (held), 0 (another tab holds it) or 2 (this browser has no
+  // locks here) through zentavo_web_tab_lock. The browser frees the lock when
+  // the tab closes or crashes.
+  zentavo_tab_lock_request__deps: ['$ZentavoPage'],
+  zentavo_tab_lock_request: function(name, callback) {
+    var lockName = UTF8ToString(name);
+    if (!navigator.locks) {
+      setTimeout(function() { _zentavo_web_tab_lock(callback, 2); }, 0);
+      return;
+    }
+    navigator.locks.request(lockName, {ifAvailable: true}, function(lock) {
+      if (!lock) {
+        _zentavo_web_tab_lock(callback, 0);
+        return undefined;
+      }
+      return new Promise(function(release) {
+        ZentavoPage.releaseLock = release;
+        _zentavo_web_tab_lock(callback, 1);
+      });
+    });
+  },
+
+  zentavo_tab_lock_release__deps: ['$ZentavoPage'],
+  zentavo_tab_lock_release: function() {
+    if (ZentavoPage.releaseLock) ZentavoPage.releaseLock();
+    ZentavoPage.releaseLock = null;
+  },
+
+  zentavo_page_reload_when_free: function(name) {
+    if (!navigator.locks) return;
+    navigator.locks.request(UTF8ToString(name), function() {
+      window.location.reload();
+      // Held until the page goes, so that no other waiting tab starts too.
+      return new Promise(function() {});
+    });
+  }
+};
+
+mergeInto(LibraryManager.library, ZentavoPageLibrary);

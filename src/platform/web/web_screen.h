@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/surface.h"
+
+namespace zentavo {
+
+// The page's canvas as a screen: one canvas pixel per screen pixel, drawn
+// larger by the page at a whole scale with crisp pixels.
+class WebScreen {
+ public:
+  WebScreen(int width, int height);
+
+  // Copies the changed part of screen to the canvas.
+  void Present(const Surface& screen, Rect changed);
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> rgba_;  // the canvas's own byte order, R G B A
+};
+
+}  // namespace zentavo

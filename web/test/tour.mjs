@@ -1,0 +1,320 @@
+// The browser version in Debian's chromium, against the headless render:
+// after every step of a tour the canvas must equal, pixel for pixel, what
+// `zentavo-cli render` draws for the same actions. Then a draw is entered,
+// the page reloaded and the draw found again; a second tab must take no
+// input while the first holds the lock.
+//
+//   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
+//
+// The chromium to drive is $ZENTAVO_CHROMIUM.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import {chromium} from 'playwright-core';
+
+import {decodePng} from './png.mjs';
+import {serveFolder} from './site_server.mjs';
+
+const [site, cli, work] = process.argv.slice(2);
+const kClock = 4321234;  // hundredths of a second since midnight: fixes the random pick
+const kJournalKey = 'zentavo/draws.journal';
+const kWidth = 640;
+const kHeight = 480;
+
+let renders = 0;
+let steps = 0;
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// A render of actions by the native program, in folders of its own, over
+// the given journal text (none when null).
+function render(actions, journal) {
+  renders += 1;
+  const home = path.join(work, `render${renders}`);
+  const data = path.join(home, 'data');
+  const runtime = path.join(home, 'run');
+  fs.mkdirSync(path.join(data, 'zentavo'), {recursive: true, mode: 0o700});
+  fs.mkdirSync(runtime, {recursive: true, mode: 0o700});
+  if (journal !== null) {
+    fs.writeFileSync(path.join(data, 'zentavo', 'draws.journal'), journal, {mode: 0o600});
+  }
+  const out = path.join(home, 'expected.png');
+  execFileSync(cli, ['render', '--actions', actions.join(' '), '--clock', String(kClock), out], {
+    env: {...process.env, XDG_DATA_HOME: data, XDG_RUNTIME_DIR: runtime, HOME: home},
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+  return {file: out, image: decodePng(fs.readFileSync(out))};
+}
+
+// The journal line that the native program writes, with zlib's CRC-32.
+function journalLine(kind, index, numbers) {
+  const body = `${kind} ${index} ${numbers.join(' ')}`;
+  return `${body} ${zlib.crc32(body).toString(16).padStart(8, '0')}\n`;
+}
+
+// One tab of the program, with the actions it has been given since it was
+// last loaded.
+class Tab {
+  constructor(page) {
+    this.page = page;
+    this.actions = [];
+    this.journal = null;
+  }
+
+  async open(url) {
+    await this.page.goto(url);
+    await this.settle();
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.settle();
+  }
+
+  // Waits for the program to decide whether it takes input.
+  async settle() {
+    await this.page.waitForFunction(() => document.body.dataset.state !== 'starting');
+    this.actions = [];
+    this.box = await this.page.$eval('#screen', (c) => {
+      const r = c.getBoundingClientRect();
+      return {left: r.left, top: r.top, scale: r.width / c.width};
+    });
+  }
+
+  state() {
+    return this.page.evaluate(() => document.body.dataset.state);
+  }
+
+  at(x, y) {
+    return [this.box.left + (x + 0.5) * this.box.scale, this.box.top + (y + 0.5) * this.box.scale];
+  }
+
+  async click(x, y) {
+    this.actions.push(`click:${x},${y}`);
+    await this.page.mouse.click(...this.at(x, y));
+  }
+
+  async drag(x0, y0, x1, y1) {
+    this.actions.push(`drag:${x0},${y0},${x1},${y1}`);
+    await this.page.mouse.move(...this.at(x0, y0));
+    await this.page.mouse.down();
+    await this.page.mouse.move(...this.at(x1, y1));
+    await this.page.mouse.up();
+  }
+
+  async key(word, browserKey) {
+    this.actions.push(`key:${word}`);
+    await this.page.keyboard.press(browserKey);
+  }
+
+  canvas() {
+    return this.page.$eval('#screen', (c) => {
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode(...d.subarray(i, i + 8192));
+      return btoa(s);
+    }).then((b64) => Buffer.from(b64, 'base64'));
+  }
+
+  // The canvas must come to equal the render of this tab's actions.
+  async expectRender(name) {
+    steps += 1;
+    const expected = render(this.actions, this.journal);
+    let difference = '';
+    for (let tries = 0; tries < 50; ++tries) {
+      difference = firstDifference(await this.canvas(), expected.image);
+      if (!difference) break;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    if (difference) {
+      const shown = path.join(work, `step${steps}-canvas.png`);
+      const url = await this.page.$eval('#screen', (c) => c.toDataURL('image/png'));
+      fs.writeFileSync(shown, Buffer.from(url.split(',')[1], 'base64'));
+      fail(`step ${steps} (${name}): the canvas differs from the render of ` +
+           `"${this.actions.join(' ')}": ${difference}; see ${shown} and ${expected.file}`);
+    }
+    console.log(`ok: step ${steps} (${name})`);
+  }
+}
+
+function firstDifference(rgba, expected) {
+  if (expected.width !== kWidth || expected.height !== kHeight) {
+    return `the render is ${expected.width} x ${expected.height}`;
+  }
+  if (rgba.length !== expected.rgba.length) return `the canvas holds ${rgba.length} bytes`;
+  let count = 0;
+  let first = -1;
+  for (let i = 0; i < rgba.length; ++i) {
+    if (rgba[i] !== expected.rgba[i]) {
+      if (first < 0) first = i;
+      count += 1;
+    }
+  }
+  if (count === 0) return '';
+  const p = first >> 2;
+  return `${count} bytes differ, the first at (${p % kWidth}, ${Math.floor(p / kWidth)})`;
+}
+
+// Screen points: every window stands at the origin with its client area at
+// (1, 39); the main window's buttons are those of the main window's table.
+async function tour(tab) {
+  await tab.expectRender('first frame');
+  await tab.click(510, 316);
+  await tab.expectRender('Patterns');
+  await tab.drag(300, 10, 340, 60);
+  await tab.expectRender('the Patterns window dragged by its caption');
+  await tab.drag(340, 60, 300, 10);
+  await tab.click(320, 454);
+  await tab.expectRender('Exit from Patterns');
+  await tab.click(430, 456);
+  await tab.expectRender('Random Generator');
+  await tab.click(212, 450);
+  await tab.expectRender('a new pick');
+  await tab.click(525, 450);
+  await tab.click(200, 456);
+  await tab.expectRender('Frequency Chart: the select-date window');
+  await tab.click(86, 409);
+  await tab.expectRender('8 Draws Back');
+  await tab.click(474, 379);
+  await tab.expectRender('View Chart');
+  await tab.click(620, 29);
+  await tab.expectRender('Help on the menu bar');
+  await tab.key('Escape', 'Escape');
+  await tab.key('Escape', 'Escape');
+  await tab.expectRender('Escape closes the menu');
+  await tab.click(509, 455);
+  await tab.click(474, 439);
+  await tab.expectRender('back to the main window');
+  await tab.click(125, 316);
+  await tab.click(268, 454);
+  await tab.expectRender('Frequency Analyses over 6 Months');
+  await tab.key('F10', 'F10');
+  await tab.expectRender('F10 opens the menu bar');
+  await tab.key('Escape', 'Escape');
+  await tab.click(580, 454);
+  await tab.expectRender('Exit');
+}
+
+// The client point of number n's cell in the data entry grid, on the screen.
+function gridPoint(n) {
+  const column = Math.floor((n - 1) / 7);
+  const row = (n - 1) % 7;
+  return [1 + 41 * column + 79, 39 + 39 * row + 158];
+}
+
+async function enterDraw(tab, numbers) {
+  await tab.click(450, 420);  // Enter New or Change Old Data
+  await tab.click(236, 369);  // 1 Draw Ahead: the next draw
+  await tab.click(474, 379);  // Enter/Change Data
+  await tab.expectRender('the data entry window for the next draw');
+  for (const n of numbers) await tab.click(...gridPoint(n));
+  await tab.expectRender('six numbers chosen');
+  await tab.click(493, 219);  // Save New Data and Exit
+  await tab.expectRender('saved: the select-date window shows the new draw');
+}
+
+async function storedJournal(tab) {
+  return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
+}
+
+async function main() {
+  const server = await serveFolder(site);
+  const url = `${server.url}/index.html?clock=${kClock}`;
+  const browser = await chromium.launch({
+    executablePath: process.env.ZENTAVO_CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--force-device-scale-factor=1'],
+  });
+  try {
+    const context = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push(`console: ${m.text()}`);
+    });
+    const tab = new Tab(page);
+    await tab.open(url);
+    if ((await tab.state()) !== 'running') fail(`the page is ${await tab.state()}, not running`);
+    if (tab.box.scale !== 2) fail(`the canvas is drawn at scale ${tab.box.scale}, not 2`);
+    const firstFrame = await page.$eval('#screen', (c) => c.dataset.firstFrameMs);
+    console.log(`first frame ${firstFrame} ms after the page started loading`);
+
+    await tour(tab);
+
+    const numbers = [3, 9, 17, 22, 30, 41];
+    await enterDraw(tab, numbers);
+    const journal = await storedJournal(tab);
+    const expectedJournal = 'zentavo-journal 1\n' + journalLine('append', 1380, numbers);
+    if (journal !== expectedJournal) fail(`localStorage holds ${JSON.stringify(journal)}`);
+    console.log('ok: localStorage holds the journal line of the draw');
+
+    await tab.reload();
+    tab.journal = journal;
+    await tab.expectRender('first frame after a reload');
+    await tab.click(450, 420);
+    await tab.expectRender('after the reload the select-date window shows the draw');
+    await tab.click(474, 379);
+    await tab.expectRender('its numbers in the data entry window');
+    await tab.click(493, 399);  // Exit without Saving
+    await tab.click(474, 439);  // Exit
+
+    // A second tab shows the screen and takes no input.
+    const second = new Tab(await context.newPage());
+    second.journal = journal;
+    await second.open(url);
+    if ((await second.state()) !== 'watching') fail(`the second tab is ${await second.state()}`);
+    const line = await second.page.$eval('#status', (s) => s.textContent);
+    if (!line.includes('another tab')) fail(`the second tab says "${line}"`);
+    await second.page.mouse.click(...second.at(510, 316));
+    second.actions = [];
+    await second.expectRender('a second tab ignores a click');
+    console.log('ok: a second tab takes no input and says why');
+
+    // Closing the first tab lets the second start.
+    await page.close();
+    await second.page.waitForFunction(() => document.body.dataset.state === 'running');
+    await second.settle();
+    await second.click(510, 316);
+    await second.expectRender('the second tab runs once the first has closed');
+    await second.click(320, 454);
+
+    // A damaged line is skipped on replay as the native program skips it.
+    const damaged = journal + 'append 1381 1 2 3 4 5 7 deadbeef\n' +
+        journalLine('append', 1381, [4, 8, 15, 16, 23, 42]);
+    await second.page.evaluate(([key, text]) => window.localStorage.setItem(key, text),
+                               [kJournalKey, damaged]);
+    const warnings = [];
+    second.page.on('console', (m) => warnings.push(m.text()));
+    await second.reload();
+    if (!warnings.some((w) => w.includes('skipped line 3: CRC'))) {
+      fail(`no warning names the damaged line: ${JSON.stringify(warnings)}`);
+    }
+    second.journal = damaged;
+    await second.click(450, 420);
+    await second.expectRender('a damaged line is skipped, the next one replays');
+    await second.click(474, 439);
+
+    // Exit Program ends it and frees the lock for the next tab.
+    await second.click(320, 334);
+    await second.page.waitForFunction(() => document.body.dataset.state === 'ended');
+    const third = new Tab(await context.newPage());
+    await third.open(url);
+    if ((await third.state()) !== 'running') fail(`after Exit Program a new tab is ${await third.state()}`);
+    console.log('ok: Exit Program ends the program and frees the lock');
+
+    if (problems.length) fail(problems.join('\n'));
+    console.log(`ok: ${steps} screens equal their renders`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(`FAIL: ${e.message}`);
+  process.exit(1);
+});
