@@ -25,7 +25,7 @@ export function decodePng(file) {
       height = body.readUInt32BE(4);
       const depth = body[8], color = body[9], interlace = body[12];
       if (depth !== 8 || (color !== 2 && color !== 6) || interlace !== 0) {
-        throw new Error(`unsupported PNG: depth ${depth}, colour type ${color}, interlace ${interlace}`);
+        throw new Error(`unsupported PNG: depth ${depth}, colour ${color}, interlace ${interlace}`);
       }
       channels = color === 2 ? 3 : 4;
     } else if (type === 'IDAT') {

@@ -205,13 +205,39 @@ function gridPoint(n) {
   return [1 + 41 * column + 79, 39 + 39 * row + 158];
 }
 
-async function enterDraw(tab, numbers) {
+async function openEntryForNextDraw(tab, numbers) {
   await tab.click(450, 420);  // Enter New or Change Old Data
   await tab.click(236, 369);  // 1 Draw Ahead: the next draw
   await tab.click(474, 379);  // Enter/Change Data
   await tab.expectRender('the data entry window for the next draw');
   for (const n of numbers) await tab.click(...gridPoint(n));
   await tab.expectRender('six numbers chosen');
+}
+
+// A storage that refuses the write must change nothing: the window stays
+// open with a message, and after it everything is as if no save was tried.
+async function refusedSave(tab, numbers) {
+  await openEntryForNextDraw(tab, numbers);
+  await tab.page.evaluate(() => {
+    window.zentavoSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = () => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  const before = await tab.canvas();
+  await tab.page.mouse.click(...tab.at(493, 219));  // Save New Data and Exit
+  if (Buffer.compare(before, await tab.canvas()) === 0) fail('a refused save shows no message');
+  await tab.page.keyboard.press('Enter');  // closes the message
+  await tab.page.evaluate(() => { Storage.prototype.setItem = window.zentavoSetItem; });
+  if ((await storedJournal(tab)) !== null) fail('a refused save left a journal behind');
+  await tab.click(493, 399);  // Exit without Saving
+  await tab.expectRender('after a refused save nothing has changed');
+  await tab.click(474, 439);  // Exit
+  console.log('ok: a refused save changes nothing');
+}
+
+async function enterDraw(tab, numbers) {
+  await openEntryForNextDraw(tab, numbers);
   await tab.click(493, 219);  // Save New Data and Exit
   await tab.expectRender('saved: the select-date window shows the new draw');
 }
@@ -246,6 +272,7 @@ async function main() {
     await tour(tab);
 
     const numbers = [3, 9, 17, 22, 30, 41];
+    await refusedSave(tab, numbers);
     await enterDraw(tab, numbers);
     const journal = await storedJournal(tab);
     const expectedJournal = 'zentavo-journal 1\n' + journalLine('append', 1380, numbers);
@@ -303,7 +330,8 @@ async function main() {
     await second.page.waitForFunction(() => document.body.dataset.state === 'ended');
     const third = new Tab(await context.newPage());
     await third.open(url);
-    if ((await third.state()) !== 'running') fail(`after Exit Program a new tab is ${await third.state()}`);
+    const after = await third.state();
+    if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
 
     if (problems.length) fail(problems.join('\n'));

@@ -40,6 +40,12 @@ var ZentavoPageLibrary = {
       };
     },
 
+    // The browser's words for a failure, without a final full stop: the
+    // program puts them inside a sentence of its own.
+    reason: function(e) {
+      return String(e && e.message ? e.message : e).replace(/\.$/, '');
+    },
+
     listen: function(target, type, handler) {
       target.addEventListener(type, handler);
       ZentavoPage.listeners.push([target, type, handler]);
@@ -60,7 +66,8 @@ var ZentavoPageLibrary = {
     var img = ZentavoPage.image;
     // A grown memory has a new buffer, and the old view is then empty.
     if (!img || img.data.buffer !== HEAPU8.buffer || ZentavoPage.imageAt !== rgba) {
-      img = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+      var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+      img = new ImageData(bytes, width, height);
       ZentavoPage.image = img;
       ZentavoPage.imageAt = rgba;
     }
@@ -130,7 +137,7 @@ var ZentavoPageLibrary = {
 
   // 1 and the text in *out when the item is there, 0 when it is not, -1 and
   // the browser's reason in *out when the storage cannot be read.
-  zentavo_storage_read__deps: ['$stringToNewUTF8'],
+  zentavo_storage_read__deps: ['$ZentavoPage', '$stringToNewUTF8'],
   zentavo_storage_read: function(key, out) {
     try {
       var text = window.localStorage.getItem(UTF8ToString(key));
@@ -138,19 +145,19 @@ var ZentavoPageLibrary = {
       HEAP32[out >> 2] = stringToNewUTF8(text);
       return 1;
     } catch (e) {
-      HEAP32[out >> 2] = stringToNewUTF8(String(e && e.message ? e.message : e).replace(/\.$/, ''));
+      HEAP32[out >> 2] = stringToNewUTF8(ZentavoPage.reason(e));
       return -1;
     }
   },
 
   // 1 when written; 0 and the browser's reason (full, refused) in *error.
-  zentavo_storage_write__deps: ['$stringToNewUTF8'],
+  zentavo_storage_write__deps: ['$ZentavoPage', '$stringToNewUTF8'],
   zentavo_storage_write: function(key, text, error) {
     try {
       window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
       return 1;
     } catch (e) {
-      HEAP32[error >> 2] = stringToNewUTF8(String(e && e.message ? e.message : e).replace(/\.$/, ''));
+      HEAP32[error >> 2] = stringToNewUTF8(ZentavoPage.reason(e));
       return 0;
     }
   },
