@@ -196,6 +196,32 @@ async function tour(tab) {
   await tab.key('Escape', 'Escape');
   await tab.click(580, 454);
   await tab.expectRender('Exit');
+  await tab.click(145, 351);
+  await tab.click(320, 454);
+  await tab.expectRender('Regression Analyses, Number UP');
+  await tab.click(528, 454);
+  await tab.click(165, 386);
+  await tab.click(164, 454);
+  await tab.expectRender('Conjunction Analyses over 1 Year');
+  await tab.click(580, 454);
+  await tab.click(180, 420);
+  await tab.expectRender("'OVERDUE' Chart");
+  await tab.click(320, 454);
+  await tab.click(490, 351);
+  await tab.click(320, 454);
+  await tab.expectRender('Skipping Habit Table, Number UP');
+  await tab.click(528, 454);
+  await tab.click(470, 386);
+  await tab.click(236, 409);
+  await tab.click(474, 379);
+  await tab.expectRender('Trend Graph from 8 draws ahead of the first');
+  await tab.click(528, 454);
+  await tab.click(474, 439);
+  await tab.click(620, 29);
+  await tab.click(560, 48);
+  await tab.expectRender('the first help dialog');
+  await tab.key('Return', 'Enter');
+  await tab.expectRender('Return closes the dialog');
 }
 
 // The client point of number n's cell in the data entry grid, on the screen.
