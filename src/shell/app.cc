@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <cstdint>
 #include <random>
 
 #include "shell/main_window.h"
@@ -19,13 +20,21 @@ void App::RefreshChart(Window* window) {
 
 void App::MakeRandomPick() {
   std::mt19937 generator(static_cast<std::mt19937::result_type>(clock_.HundredthsOfDay()));
-  std::uniform_int_distribution<int> draw(0, 41);
+  // A uniform value 0..41 by rejection, written out: the standard library's
+  // distributions may map differently from one library to another, and the
+  // browser build must draw the same pick as the native one.
+  auto draw = [&generator] {
+    constexpr uint32_t kLimit = 0xFFFFFFFFu - (0xFFFFFFFFu % 42u + 1u) % 42u;
+    uint32_t v = static_cast<uint32_t>(generator());
+    while (v > kLimit) v = static_cast<uint32_t>(generator());
+    return static_cast<int>(v % 42u);
+  };
   auto& pick = state_.RandomPick;
   for (int p = 0; p < 6; ++p) {
     int v = 0;
     bool repeated = true;
     while (repeated) {
-      v = draw(generator) + 1;
+      v = draw() + 1;
       repeated = false;
       for (int q = 0; q < p; ++q) repeated = repeated || pick[q] == v;
     }
