@@ -10,5 +10,7 @@ namespace zentavo::cli {
 int RunRender(const std::vector<std::string>& args);
 int RunReport(const std::vector<std::string>& args);
 int RunJournal(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args);
+int RunImport(const std::vector<std::string>& args);
 
 }  // namespace zentavo::cli

@@ -1,5 +1,6 @@
 // zentavo-cli: the analyzer without a display. It renders the screen after a
-// list of user actions and reports the figures of every analysis as JSON.
+// list of user actions, reports the figures of every analysis as JSON, and
+// moves draws out and in as CSV.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,11 @@ constexpr const char* kUsage =
     "                          regression --number N | conjunction --number N --period P |\n"
     "                          overdue | frequency-chart --draw I | trend --draw I --number N |\n"
     "                          skipping --number N --period P | patterns\n"
-    "       zentavo-cli journal\n";
+    "       zentavo-cli report frequency | frequency-chart | skipping | overdue | conjunction |\n"
+    "                          regression ... --stats [--format json|text]\n"
+    "       zentavo-cli journal\n"
+    "       zentavo-cli export csv\n"
+    "       zentavo-cli import csv FILE\n";
 
 }  // namespace
 
@@ -30,6 +35,8 @@ int main(int argc, char** argv) {
   if (command == "render") return RunRender(args);
   if (command == "report") return RunReport(args);
   if (command == "journal") return RunJournal(args);
+  if (command == "export") return RunExport(args);
+  if (command == "import") return RunImport(args);
   if (command == "--help" || command == "help") {
     std::cout << kUsage;
     return kExitOk;

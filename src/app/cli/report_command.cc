@@ -12,6 +12,7 @@
 #include "analyses/skipping_habit_figures.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
+#include "app/cli/stats_report.h"
 #include "app/support/file_journal.h"
 #include "dateselect/frequency_chart_figures.h"
 #include "dateselect/trend_graph_figures.h"
@@ -155,11 +156,20 @@ int RunReport(const std::vector<std::string>& args) {
   const std::string what = args[0];
   Options o;
   std::string error;
-  if (!ParseOptions({args.begin() + 1, args.end()}, {"--from", "--to", "--period", "--number", "--draw"},
-                    {}, &o, &error) ||
+  if (!ParseOptions({args.begin() + 1, args.end()},
+                    {"--from", "--to", "--period", "--number", "--draw", "--format"}, {"--stats"}, &o,
+                    &error) ||
       !o.positional.empty()) {
     std::cerr << "zentavo-cli report: " << (error.empty() ? "unexpected word " + o.positional[0] : error)
               << "\n";
+    return kExitUsage;
+  }
+  const bool stats = o.Has("--stats");
+  StatsFormat format = StatsFormat::kJson;
+  if ((stats && !HasStats(what)) || (!stats && o.Value("--format")) ||
+      (o.Value("--format") && !ParseStatsFormat(*o.Value("--format"), &format))) {
+    std::cerr << "zentavo-cli report: --stats is for frequency, frequency-chart, skipping, overdue, "
+                 "conjunction and regression; --format json|text goes with it\n";
     return kExitUsage;
   }
   // Reports only read: the journal is replayed, the lock is left alone.
@@ -201,7 +211,8 @@ int RunReport(const std::vector<std::string>& args) {
     std::cerr << "zentavo-cli report: unknown report '" << what << "'\n";
     return kExitUsage;
   }
-  std::cout << out << "\n";
+  if (stats) out = StatsReport(what, history, {n, p, i}, format, out);
+  std::cout << out << (stats && format == StatsFormat::kText ? "" : "\n");
   return kExitOk;
 }
 

@@ -1,0 +1,277 @@
+#include "app/cli/csv_draws.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <optional>
+#include <tuple>
+
+#include "app/cli/cli_options.h"
+#include "app/cli/csv_format.h"
+#include "history/draw_dates.h"
+#include "history/journal.h"
+
+namespace zentavo::cli {
+
+namespace {
+
+struct Day {
+  int year = 0, month = 0, day = 0;
+  friend bool operator<(const Day& a, const Day& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+  }
+  friend bool operator==(const Day& a, const Day& b) {
+    return std::tie(a.year, a.month, a.day) == std::tie(b.year, b.month, b.day);
+  }
+};
+
+Day DayOfDraw(int index) {
+  const DrawDate date = DateOfDraw(index);
+  return {date.year, date.month, date.day};
+}
+
+std::string IsoText(const Day& d) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return buffer;
+}
+
+std::string DrawText(int index) {
+  return "draw " + std::to_string(index) + " of " + IsoText(DayOfDraw(index)) + " (" +
+         DateOfDraw(index).weekday + ")";
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool ParseIsoDate(const std::string& text, Day* out) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  int year = 0, month = 0, day = 0;
+  if (!ParseNumber(text.substr(0, 4), 1, 9999, &year) || !ParseNumber(text.substr(5, 2), 1, 12, &month) ||
+      !ParseNumber(text.substr(8, 2), 1, 31, &day) || day > CalendarMonthLength(month, year)) {
+    return false;
+  }
+  *out = {year, month, day};
+  return true;
+}
+
+// Draw dates grow with the index, so a binary search finds a date's draw.
+std::optional<int> DrawOfDay(const Day& day) {
+  int low = 0, high = kMaxDrawCount - 1;
+  while (low <= high) {
+    const int mid = low + (high - low) / 2;
+    const Day at = DayOfDraw(mid);
+    if (at == day) return mid;
+    if (at < day) {
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// Where the fields of a row stand under the header the file has.
+struct Layout {
+  bool full = true;  // index and weekday present
+  size_t fields() const { return full ? 9 : 7; }
+  size_t date() const { return full ? 1 : 0; }
+  size_t first_number() const { return full ? 3 : 1; }
+};
+
+bool ReadHeader(const CsvRow& row, Layout* layout) {
+  std::string joined;
+  for (size_t i = 0; i < row.fields.size(); ++i) joined += (i ? "," : "") + Lower(Trim(row.fields[i]));
+  if (joined == kDrawsCsvHeader) {
+    layout->full = true;
+  } else if (joined == kShortDrawsCsvHeader) {
+    layout->full = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Checks one row that should be draw index; adds each fault found.
+class RowCheck {
+ public:
+  RowCheck(const CsvRow& row, const Layout& layout, const DrawHistory& history,
+           std::vector<std::string>* faults)
+      : row_(row), layout_(layout), history_(history), faults_(faults) {}
+
+  void Fault(const std::string& what) { faults_->push_back("line " + std::to_string(row_.line) + ": " + what); }
+
+  void CheckIndexAndWeekday(int index) {
+    if (!layout_.full) return;
+    const std::string index_text = Trim(row_.fields[0]);
+    if (index_text != std::to_string(index)) {
+      Fault("index '" + index_text + "' does not match the date, which is " + DrawText(index));
+    }
+    const std::string weekday = Trim(row_.fields[2]);
+    if (Lower(weekday) != Lower(DateOfDraw(index).weekday)) {
+      Fault("weekday '" + weekday + "' does not match the date, which is " + DrawText(index));
+    }
+  }
+
+  // The record of the row's six numbers, sorted; none after a fault.
+  std::optional<DrawRecord> Numbers() {
+    std::vector<int> numbers;
+    for (size_t i = layout_.first_number(); i < layout_.fields(); ++i) {
+      const std::string text = Trim(row_.fields[i]);
+      int n = 0;
+      if (!ParseNumber(text, 0, 255, &n)) {
+        Fault("'" + text + "' is not a whole number from 0 to 255");
+        return std::nullopt;
+      }
+      numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    DrawRecord record;
+    for (size_t i = 0; i < numbers.size(); ++i) record.numbers[i] = static_cast<uint8_t>(numbers[i]);
+    return record;
+  }
+
+  void CheckHeld(int index, const DrawRecord& record) {
+    const DrawRecord& held = history_.Archive(index);
+    if (record == held) return;
+    std::string shown;
+    for (uint8_t n : held.numbers) shown += (shown.empty() ? "" : " ") + std::to_string(n);
+    Fault(DrawText(index) + " is held with other numbers (" + shown +
+          "); an import adds draws, it does not change them");
+  }
+
+  // True when record, sorted, may be stored as a new draw.
+  bool CheckNew(const DrawRecord& record) {
+    bool sound = true;
+    for (size_t i = 0; i < record.numbers.size(); ++i) {
+      const int n = record.numbers[i];
+      const bool repeat = i > 0 && record.numbers[i - 1] == n;
+      const bool outside = n < 1 || n > 42;
+      if (repeat || outside) sound = false;
+      if (repeat && (i < 2 || record.numbers[i - 2] != n) && !outside) {
+        Fault("number " + std::to_string(n) + " is repeated");
+      } else if (!repeat && outside) {
+        Fault("number " + std::to_string(n) + " is outside 1..42");
+      }
+    }
+    return sound && IsStorableDraw(record);
+  }
+
+ private:
+  const CsvRow& row_;
+  const Layout& layout_;
+  const DrawHistory& history_;
+  std::vector<std::string>* faults_;
+};
+
+// The draw index of each row's date, none where the row cannot give one.
+std::vector<std::optional<int>> DateIndices(const std::vector<CsvRow>& rows, const Layout& layout,
+                                            const DrawHistory& history, std::vector<std::string>* faults) {
+  std::vector<std::optional<int>> indices;
+  for (const CsvRow& row : rows) {
+    RowCheck check(row, layout, history, faults);
+    indices.emplace_back();
+    if (!row.fault.empty()) {
+      check.Fault(row.fault);
+    } else if (row.fields.size() != layout.fields()) {
+      check.Fault(std::to_string(row.fields.size()) + " fields, but the header has " +
+                  std::to_string(layout.fields()));
+    } else {
+      const std::string text = Trim(row.fields[layout.date()]);
+      Day day;
+      if (!ParseIsoDate(text, &day)) {
+        check.Fault("'" + text + "' is not a date in the form YYYY-MM-DD");
+      } else if (!(indices.back() = DrawOfDay(day))) {
+        check.Fault("no draw falls on " + text + " (draws are on Wednesdays and Saturdays)");
+      }
+    }
+  }
+  return indices;
+}
+
+}  // namespace
+
+std::string DrawsCsv(const DrawHistory& history) {
+  std::string csv = std::string(kDrawsCsvHeader) + "\r\n";
+  for (int i = 0; i < history.DrawCount(); ++i) {
+    std::vector<std::string> fields{std::to_string(i), IsoText(DayOfDraw(i)), DateOfDraw(i).weekday};
+    for (uint8_t n : history.Archive(i).numbers) fields.push_back(std::to_string(n));
+    csv += CsvRecord(fields);
+  }
+  return csv;
+}
+
+CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
+  CsvImportPlan plan;
+  std::vector<CsvRow> rows = ParseCsv(text);
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const CsvRow& r) { return r.fault.empty() && r.fields == std::vector<std::string>{""}; }),
+             rows.end());
+  const std::string headers = std::string("'") + kDrawsCsvHeader + "' or '" + kShortDrawsCsvHeader + "'";
+  Layout layout;
+  if (rows.empty()) {
+    plan.faults.push_back("the file is empty; its first line must be the header " + headers);
+    return plan;
+  }
+  if (!rows[0].fault.empty() || !ReadHeader(rows[0], &layout)) {
+    plan.faults.push_back("line " + std::to_string(rows[0].line) + ": the header must be " + headers);
+    return plan;
+  }
+  rows.erase(rows.begin());
+  if (rows.empty()) {
+    plan.faults.push_back("no draws follow the header");
+    return plan;
+  }
+
+  const std::vector<std::optional<int>> dated = DateIndices(rows, layout, history, &plan.faults);
+  // The rows are consecutive draws from the first one on; the first row
+  // with a good date tells where they begin.
+  std::optional<int> start;
+  for (size_t j = 0; j < rows.size() && !start; ++j) {
+    if (dated[j]) start = *dated[j] - static_cast<int>(j);
+  }
+  const int next = history.DrawCount();
+  if (start && (*start < 0 || *start > next)) {
+    plan.faults.push_back("line " + std::to_string(rows[0].line) +
+                          ": the draws must go on from those held: the first row must be a held "
+                          "draw or the next draw to add, " + DrawText(next));
+    start.reset();
+  }
+  for (size_t j = 0; j < rows.size(); ++j) {
+    if (!dated[j]) continue;
+    RowCheck check(rows[j], layout, history, &plan.faults);
+    const int index = start ? *start + static_cast<int>(j) : *dated[j];
+    if (*dated[j] != index) {
+      check.Fault("the date is out of order: this row should be " + DrawText(index));
+    } else {
+      check.CheckIndexAndWeekday(index);
+    }
+    const std::optional<DrawRecord> record = check.Numbers();
+    if (!record) continue;
+    if (index < next) {
+      check.CheckHeld(index, *record);
+    } else if (index >= kMaxDrawCount) {
+      check.Fault("the history holds at most " + std::to_string(kMaxDrawCount) + " draws; " +
+                  DrawText(index) + " cannot be added");
+    } else if (check.CheckNew(*record)) {
+      plan.draws.push_back(*record);
+    }
+  }
+  if (!plan.faults.empty()) {
+    plan.draws.clear();
+  } else if (plan.draws.empty()) {
+    plan.faults.push_back("every row is a draw held already; there is nothing to add");
+  }
+  plan.first_index = next;
+  return plan;
+}
+
+}  // namespace zentavo::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/draw_history.h"
+#include "history/draw_record.h"
+
+// The held draws as CSV, and the check of a CSV file of draws to add.
+namespace zentavo::cli {
+
+inline constexpr const char* kDrawsCsvHeader = "index,date,weekday,n1,n2,n3,n4,n5,n6";
+inline constexpr const char* kShortDrawsCsvHeader = "date,n1,n2,n3,n4,n5,n6";
+
+// The header, then one record per held draw: its index, its date in ISO
+// form (YYYY-MM-DD), its weekday and its six numbers (six zeros for a draw
+// whose numbers are not held).
+std::string DrawsCsv(const DrawHistory& history);
+
+// What an import of a CSV file would add to history. The file has one of
+// the two headers above, then one draw a row, each the draw after the row
+// before it. Rows may begin with draws held already, repeated exactly as
+// they are held (so an export with rows added imports as it stands); the
+// first row that is not held must be the next draw. Numbers of a new draw
+// may stand in any order. Empty lines are passed over.
+struct CsvImportPlan {
+  int first_index = 0;            // of the first new draw
+  std::vector<DrawRecord> draws;  // the new draws in order, numbers ascending
+  // Every fault found, each naming its line; the import may go ahead only
+  // when there is none.
+  std::vector<std::string> faults;
+};
+
+CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history);
+
+}  // namespace zentavo::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "app/cli/stats_conjunction.h"
+#include "app/cli/stats_frequency.h"
+#include "app/cli/stats_overdue.h"
+#include "app/cli/stats_regression.h"
+#include "app/cli/stats_skipping.h"
+
+// The statistics as a short report for a reader, one idea a line.
+namespace zentavo::cli {
+
+std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title);
+std::string SkippingStatsText(const SkippingStats& s);
+std::string OverdueStatsText(const OverdueStats& s);
+std::string ConjunctionStatsText(const ConjunctionStats& s);
+std::string RegressionStatsText(const RegressionStats& s);
+
+}  // namespace zentavo::cli
