@@ -14,7 +14,12 @@ namespace zentavo::bench {
 namespace {
 
 constexpr int kAllDrawsPeriod = 6;
-constexpr int kTestedNumber = 7;
+
+// The tested number moves on with every iteration, as Number UP does. Timing
+// one number's scan over and over would let the branch predictor learn the
+// whole of a short history by heart, and the 1380 draws would look cheaper
+// per draw than any history a user has.
+int NextNumber(int number) { return number % 42 + 1; }
 
 // Built once per length: a repetition must time the analysis, not the
 // history it reads.
@@ -34,16 +39,19 @@ void FrequencyChartToNewest(benchmark::State& state) {
 
 void SkippingAllDraws(benchmark::State& state) {
   const DrawHistory& history = HistoryOf(static_cast<int>(state.range(0)));
+  int number = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeSkippingFigures(history, kTestedNumber, kAllDrawsPeriod));
+    number = NextNumber(number);
+    benchmark::DoNotOptimize(ComputeSkippingFigures(history, number, kAllDrawsPeriod));
   }
 }
 
 void TrendFromFirstDraw(benchmark::State& state) {
   const DrawHistory& history = HistoryOf(static_cast<int>(state.range(0)));
+  int number = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        ComputeTrendGraphFigures(history, 0, history.DrawCount(), kTestedNumber));
+    number = NextNumber(number);
+    benchmark::DoNotOptimize(ComputeTrendGraphFigures(history, 0, history.DrawCount(), number));
   }
 }
 

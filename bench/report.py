@@ -28,8 +28,8 @@ WINDOWS = [
 ]
 ARCHIVE = [
     ("archive/frequency_chart", "Frequency chart figures to the newest draw"),
-    ("archive/skipping_all_draws", "Skipping figures, all draws (period 6)"),
-    ("archive/trend_from_draw_0", "Trend figures from draw 0"),
+    ("archive/skipping_all_draws", "Skipping figures, all draws (period 6), numbers 1..42 in turn"),
+    ("archive/trend_from_draw_0", "Trend figures from draw 0, numbers 1..42 in turn"),
 ]
 SIZES = (1380, 8000, 32767)
 CLICKS = [
@@ -181,8 +181,10 @@ def main():
     context, runs = load_benchmarks(args.inprocess)
     table = Table()
     reps = next((r.get("repetitions") for r in runs.values() if r.get("repetitions")), "?")
-    table.rows.append(f"Machine: {args.nproc} cores (nproc), {context.get('mhz_per_cpu', '?')} MHz; "
-                      f"in-process figures are medians of {reps} repetitions of CPU time.")
+    load = ", ".join(f"{x:.1f}" for x in context.get("load_avg", [])) or "?"
+    table.rows.append(f"Machine: {args.nproc} cores (nproc), {context.get('mhz_per_cpu', '?')} MHz, "
+                      f"load average {load} at the start; in-process figures are medians of "
+                      f"{reps} repetitions of CPU time.")
     in_process(table, runs)
     processes(table, load_processes(args.start), load_processes(args.peer))
     print("\n".join(table.rows))
