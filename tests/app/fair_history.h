@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "history/draw_history.h"
+#include "history/draw_record.h"
+
+// Histories drawn at random by the rules of the game, for checks of the
+// statistics against what fair draws really do.
+namespace zentavo::app_testing {
+
+DrawRecord Record(int a, int b, int c, int d, int e, int f);
+
+// Six distinct numbers of 1..numbers, ascending.
+DrawRecord FairDraw(std::mt19937& random, int numbers);
+
+// draws fair draws: 6 of 36 before draw 741, 6 of 42 from it on.
+std::vector<DrawRecord> FairArchive(uint32_t seed, int draws);
+
+}  // namespace zentavo::app_testing
