@@ -371,15 +371,25 @@ Rect Desktop::Update() {
 
 void Desktop::Compose(Rect damage) {
   Canvas canvas(screen_, damage);
-  canvas.FillRect(damage, style::kDesktopColor);
   if (minimized_) {
+    canvas.FillRect(damage, style::kDesktopColor);
     const Window* main = stack_.empty() ? nullptr : stack_.front().get();
     for (const auto& w : stack_)
       if (!w->owner_) main = w.get();
     if (main) style::PaintDesktopIcon(canvas, IconRect(), main->icon_, main->title_);
     return;
   }
-  for (const auto& w : stack_) {
+  // Nothing under the topmost window that covers the whole damage shows:
+  // composing starts there, and the desktop shows only when none covers it.
+  size_t first = 0;
+  bool covered = false;
+  for (size_t i = stack_.size(); i-- > 0 && !covered;) {
+    covered = stack_[i]->visible_ && stack_[i]->frame_.Intersect(damage) == damage;
+    if (covered) first = i;
+  }
+  if (!covered) canvas.FillRect(damage, style::kDesktopColor);
+  for (size_t i = first; i < stack_.size(); ++i) {
+    const auto& w = stack_[i];
     if (!w->visible_ || w->frame_.Intersect(damage).Empty()) continue;
     PaintFrame(canvas, *w);
     Rect client = w->client_rect();
