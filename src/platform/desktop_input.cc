@@ -116,7 +116,7 @@ void Desktop::ReleaseButton(Point p) {
     bool inside = b.spec.rect.Offset(client.left, client.top).Contains(p);
     b.pressed = false;
     DamageScreen(b.spec.rect.Offset(client.left, client.top));
-    if (inside) Deliver(w, id);
+    if (inside && AcceptsInput(w)) Deliver(w, id);  // not past a dialog opened meanwhile
     return;
   }
 }

@@ -114,5 +114,22 @@ TEST_P(RandomUse, EveryInvariantHoldsAfterEveryAction) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, RandomUse, ::testing::Range(0, kSequences));
 
+// Found by a long random run: a main-window button held down with the
+// mouse while the keyboard opens a help dialog fired when released, and
+// opened its window past the modal dialog (seed 1592590342, step 354242).
+TEST(RandomUseFindings, AButtonHeldWhileADialogOpensDoesNotFireOnRelease) {
+  SystemFixture f;
+  const Rect client = f.app.main_window()->client_rect();
+  // The middle of "Archives and Trend Analyses" (1007).
+  const Point held{client.left + 359 + 114, client.top + 330 + 17};
+  f.desktop.MouseDown(held, MouseButton::kLeft);
+  ASSERT_TRUE(f.desktop.ChooseMenuCommand(f.app.main_window(), 116));
+  ASSERT_NE(f.desktop.ModalDialog(), nullptr);
+  f.desktop.MouseUp(held, MouseButton::kLeft);
+  f.desktop.Update();
+  EXPECT_EQ(f.state().WindowState, 0);
+  EXPECT_EQ(CheckStateInvariants(f.app), "");
+}
+
 }  // namespace
 }  // namespace zentavo
