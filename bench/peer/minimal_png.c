@@ -1,7 +1,7 @@
 /* The least a program can do to write a 640 x 480 screen as a PNG: read the
  * raw RGB pixels, hand them to libpng row by row with the settings of the
- * analyzer's own writer (8-bit RGB, no interlace, default filters and zlib
- * level, no ancillary chunks), and exit. Its time is the floor for
+ * analyzer's own writer (8-bit RGB, no interlace, the Sub filter and zlib
+ * level 1, no ancillary chunks), and exit. Its time is the floor for
  * `zentavo-cli render`.
  *
  * usage: zentavo_minimal_png PIXELS.rgb OUT.png
@@ -34,6 +34,8 @@ static int WritePng(const char* path) {
     return 0;
   }
   png_init_io(png, out);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, kWidth, kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);

@@ -12,9 +12,13 @@ namespace zentavo {
 namespace {
 
 // The PNG settings, kept plain so that the output is what any minimal
-// libpng program makes: 8-bit RGB, no interlace, libpng's default filters
-// and zlib's default compression level, no ancillary chunks.
+// libpng program makes with them: 8-bit RGB, no interlace, the Sub filter
+// and zlib level 1, no ancillary chunks. Screens are large flat areas of a
+// few colours, which the fastest level packs nearly as well as the default
+// one, in well under half the time.
 void SetHeader(png_structp png, png_infop info, const Surface& s) {
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()),
                static_cast<png_uint_32>(s.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
