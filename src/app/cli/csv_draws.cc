@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "app/cli/cli_options.h"
 #include "app/cli/csv_format.h"
@@ -31,7 +32,7 @@ Day DayOfDraw(int index) {
 }
 
 std::string IsoText(const Day& d) {
-  char buffer[16];
+  char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
   return buffer;
 }
@@ -55,8 +56,10 @@ std::string Lower(std::string text) {
 bool ParseIsoDate(const std::string& text, Day* out) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
   int year = 0, month = 0, day = 0;
+  // Whether the day exists is left to the search for its draw, as the
+  // schedule's own leap rule decides the dates of draws.
   if (!ParseNumber(text.substr(0, 4), 1, 9999, &year) || !ParseNumber(text.substr(5, 2), 1, 12, &month) ||
-      !ParseNumber(text.substr(8, 2), 1, 31, &day) || day > CalendarMonthLength(month, year)) {
+      !ParseNumber(text.substr(8, 2), 1, 31, &day)) {
     return false;
   }
   *out = {year, month, day};
@@ -65,7 +68,7 @@ bool ParseIsoDate(const std::string& text, Day* out) {
 
 // Draw dates grow with the index, so a binary search finds a date's draw.
 std::optional<int> DrawOfDay(const Day& day) {
-  int low = 0, high = kMaxDrawCount - 1;
+  int low = 0, high = kMaxDrawCount;  // the first draw that can never be added included
   while (low <= high) {
     const int mid = low + (high - low) / 2;
     const Day at = DayOfDraw(mid);
@@ -100,14 +103,16 @@ bool ReadHeader(const CsvRow& row, Layout* layout) {
   return true;
 }
 
+// Faults by the line they are on.
+using Faults = std::vector<std::pair<int, std::string>>;
+
 // Checks one row that should be draw index; adds each fault found.
 class RowCheck {
  public:
-  RowCheck(const CsvRow& row, const Layout& layout, const DrawHistory& history,
-           std::vector<std::string>* faults)
+  RowCheck(const CsvRow& row, const Layout& layout, const DrawHistory& history, Faults* faults)
       : row_(row), layout_(layout), history_(history), faults_(faults) {}
 
-  void Fault(const std::string& what) { faults_->push_back("line " + std::to_string(row_.line) + ": " + what); }
+  void Fault(const std::string& what) { faults_->push_back({row_.line, what}); }
 
   void CheckIndexAndWeekday(int index) {
     if (!layout_.full) return;
@@ -169,12 +174,12 @@ class RowCheck {
   const CsvRow& row_;
   const Layout& layout_;
   const DrawHistory& history_;
-  std::vector<std::string>* faults_;
+  Faults* faults_;
 };
 
 // The draw index of each row's date, none where the row cannot give one.
 std::vector<std::optional<int>> DateIndices(const std::vector<CsvRow>& rows, const Layout& layout,
-                                            const DrawHistory& history, std::vector<std::string>* faults) {
+                                            const DrawHistory& history, Faults* faults) {
   std::vector<std::optional<int>> indices;
   for (const CsvRow& row : rows) {
     RowCheck check(row, layout, history, faults);
@@ -231,7 +236,8 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
     return plan;
   }
 
-  const std::vector<std::optional<int>> dated = DateIndices(rows, layout, history, &plan.faults);
+  Faults faults;
+  const std::vector<std::optional<int>> dated = DateIndices(rows, layout, history, &faults);
   // The rows are consecutive draws from the first one on; the first row
   // with a good date tells where they begin.
   std::optional<int> start;
@@ -240,14 +246,14 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   }
   const int next = history.DrawCount();
   if (start && (*start < 0 || *start > next)) {
-    plan.faults.push_back("line " + std::to_string(rows[0].line) +
-                          ": the draws must go on from those held: the first row must be a held "
-                          "draw or the next draw to add, " + DrawText(next));
+    faults.push_back({rows[0].line,
+                      "the draws must go on from those held: the first row must be a held draw or "
+                      "the next draw to add, " + DrawText(next)});
     start.reset();
   }
   for (size_t j = 0; j < rows.size(); ++j) {
     if (!dated[j]) continue;
-    RowCheck check(rows[j], layout, history, &plan.faults);
+    RowCheck check(rows[j], layout, history, &faults);
     const int index = start ? *start + static_cast<int>(j) : *dated[j];
     if (*dated[j] != index) {
       check.Fault("the date is out of order: this row should be " + DrawText(index));
@@ -265,6 +271,9 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
       plan.draws.push_back(*record);
     }
   }
+  std::stable_sort(faults.begin(), faults.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [line, what] : faults) plan.faults.push_back("line " + std::to_string(line) + ": " + what);
   if (!plan.faults.empty()) {
     plan.draws.clear();
   } else if (plan.draws.empty()) {
