@@ -60,9 +60,11 @@ TEST(DrawsCsv, EveryHeldDrawWithItsCalendarDate) {
     EXPECT_EQ(row.fields[0], std::to_string(i));
     EXPECT_EQ(row.fields[1], Iso(ScheduleDate(i))) << i;
     EXPECT_EQ(row.fields[2], Weekday(ScheduleDate(i))) << i;
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(row.fields[3 + k], std::to_string(history.Archive(i).numbers[k]));
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(row.fields[3 + k], std::to_string(history.Archive(i).numbers[k]));
   }
-  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"0", "1983-05-07", "Saturday", "1", "3", "5", "12", "25", "31"}));
+  EXPECT_EQ(rows[1].fields, (std::vector<std::string>{"0", "1983-05-07", "Saturday", "1", "3", "5",
+                                                      "12", "25", "31"}));
   EXPECT_EQ(rows[540].fields[3], "0");  // draw 539, numbers not held
   EXPECT_EQ(rows[1380].fields[1], "1997-02-26");
 }
@@ -81,7 +83,8 @@ TEST_F(CsvImport, TheSameRowsAgainAreRefusedAsHeldAlready) {
 }
 
 TEST_F(CsvImport, AnExportWithRowsAddedAddsThoseRows) {
-  const std::string csv = DrawsCsv(history_) + Row(1380, "3,9,17,22,30,41") + Row(1381, "42,1,7,8,2,40");
+  const std::string csv =
+      DrawsCsv(history_) + Row(1380, "3,9,17,22,30,41") + Row(1381, "42,1,7,8,2,40");
   const CsvImportPlan plan = PlanCsvImport(csv, history_);
   ASSERT_TRUE(plan.faults.empty()) << plan.faults[0];
   EXPECT_EQ(plan.first_index, 1380);
@@ -91,7 +94,8 @@ TEST_F(CsvImport, AnExportWithRowsAddedAddsThoseRows) {
 }
 
 TEST_F(CsvImport, TheShortLayoutStartsAtTheNextDraw) {
-  const std::string csv = "date,n1,n2,n3,n4,n5,n6\n1997-03-01,1,2,3,4,5,6\n1997-03-05,7,8,9,10,11,12\n\n";
+  const std::string csv =
+      "date,n1,n2,n3,n4,n5,n6\n1997-03-01,1,2,3,4,5,6\n1997-03-05,7,8,9,10,11,12\n\n";
   const CsvImportPlan plan = PlanCsvImport(csv, history_);
   ASSERT_TRUE(plan.faults.empty()) << plan.faults[0];
   EXPECT_EQ(plan.draws.size(), 2u);
@@ -103,34 +107,51 @@ TEST_F(CsvImport, EveryFaultIsNamedByItsLineAndNothingIsPlanned) {
     std::string rows;
     std::vector<std::string> faults;
   } cases[] = {
-      {"a bad date", "1380,1997-3-01,Saturday,1,2,3,4,5,6\r\n",
+      {"a bad date",
+       "1380,1997-3-01,Saturday,1,2,3,4,5,6\r\n",
        {"line 2: '1997-3-01' is not a date in the form YYYY-MM-DD"}},
-      {"a day the calendar lacks", "1380,1997-02-30,Saturday,1,2,3,4,5,6\r\n",
+      {"a day the calendar lacks",
+       "1380,1997-02-30,Saturday,1,2,3,4,5,6\r\n",
        {"line 2: no draw falls on 1997-02-30 (draws are on Wednesdays and Saturdays)"}},
-      {"no draw that day", "1380,1997-03-02,Sunday,1,2,3,4,5,6\r\n",
+      {"no draw that day",
+       "1380,1997-03-02,Sunday,1,2,3,4,5,6\r\n",
        {"line 2: no draw falls on 1997-03-02 (draws are on Wednesdays and Saturdays)"}},
-      {"a first row past the next draw", Row(1381, "1,2,3,4,5,6"),
+      {"a first row past the next draw",
+       Row(1381, "1,2,3,4,5,6"),
        {"line 2: the draws must go on from those held: the first row must be a held draw or "
         "the next draw to add, draw 1380 of 1997-03-01 (Saturday)"}},
-      {"a date out of order", Row(1380, "1,2,3,4,5,6") + Row(1382, "1,2,3,4,5,6"),
-       {"line 3: the date is out of order: this row should be draw 1381 of 1997-03-05 (Wednesday)"}},
+      {"a date out of order",
+       Row(1380, "1,2,3,4,5,6") + Row(1382, "1,2,3,4,5,6"),
+       {"line 3: the date is out of order: this row should be draw 1381 of 1997-03-05 "
+        "(Wednesday)"}},
       {"a repeated number", Row(1380, "1,2,2,4,5,6"), {"line 2: number 2 is repeated"}},
       {"a number above 42", Row(1380, "1,2,3,4,5,43"), {"line 2: number 43 is outside 1..42"}},
       {"a zero", Row(1380, "0,2,3,4,5,6"), {"line 2: number 0 is outside 1..42"}},
-      {"not a number", Row(1380, "1,2,x,4,5,6"), {"line 2: 'x' is not a whole number from 0 to 255"}},
-      {"a field too few", "1380,1997-03-01,Saturday,1,2,3,4,5\r\n",
+      {"not a number",
+       Row(1380, "1,2,x,4,5,6"),
+       {"line 2: 'x' is not a whole number from 0 to 255"}},
+      {"a field too few",
+       "1380,1997-03-01,Saturday,1,2,3,4,5\r\n",
        {"line 2: 8 fields, but the header has 9"}},
       {"a field too many", Row(1380, "1,2,3,4,5,6,7"), {"line 2: 10 fields, but the header has 9"}},
-      {"a wrong index", "1390,1997-03-01,Saturday,1,2,3,4,5,6\r\n",
-       {"line 2: index '1390' does not match the date, which is draw 1380 of 1997-03-01 (Saturday)"}},
-      {"a wrong weekday", "1380,1997-03-01,Sunday,1,2,3,4,5,6\r\n",
-       {"line 2: weekday 'Sunday' does not match the date, which is draw 1380 of 1997-03-01 (Saturday)"}},
-      {"a held draw changed", Row(1379, "1,2,3,4,5,6") + Row(1380, "1,2,3,4,5,6"),
-       {"line 2: draw 1379 of 1997-02-26 (Wednesday) is held with other numbers (19 20 28 29 30 36); "
+      {"a wrong index",
+       "1390,1997-03-01,Saturday,1,2,3,4,5,6\r\n",
+       {"line 2: index '1390' does not match the date, which is draw 1380 of 1997-03-01 "
+        "(Saturday)"}},
+      {"a wrong weekday",
+       "1380,1997-03-01,Sunday,1,2,3,4,5,6\r\n",
+       {"line 2: weekday 'Sunday' does not match the date, which is draw 1380 of 1997-03-01 "
+        "(Saturday)"}},
+      {"a held draw changed",
+       Row(1379, "1,2,3,4,5,6") + Row(1380, "1,2,3,4,5,6"),
+       {"line 2: draw 1379 of 1997-02-26 (Wednesday) is held with other numbers (19 20 28 29 30 "
+        "36); "
         "an import adds draws, it does not change them"}},
-      {"a broken quote", Row(1380, "1,2,3,4,5,6") + "1381,\"1997-03-05,Wednesday,1,2,3,4,5,6\r\n",
+      {"a broken quote",
+       Row(1380, "1,2,3,4,5,6") + "1381,\"1997-03-05,Wednesday,1,2,3,4,5,6\r\n",
        {"line 3: a quoted field is not closed"}},
-      {"several faults", Row(1380, "1,1,3,4,5,6") + Row(1381, "1,2,3,4,5,99") + "1382,1997-03-08\r\n",
+      {"several faults",
+       Row(1380, "1,1,3,4,5,6") + Row(1381, "1,2,3,4,5,99") + "1382,1997-03-08\r\n",
        {"line 2: number 1 is repeated", "line 3: number 99 is outside 1..42",
         "line 4: 2 fields, but the header has 9"}},
   };
@@ -144,25 +165,31 @@ TEST_F(CsvImport, EveryFaultIsNamedByItsLineAndNothingIsPlanned) {
 
 TEST_F(CsvImport, AFileWithoutItsHeaderOrRowsIsRefused) {
   EXPECT_EQ(PlanCsvImport("", history_).faults,
-            std::vector<std::string>{"the file is empty; its first line must be the header "
-                                     "'index,date,weekday,n1,n2,n3,n4,n5,n6' or 'date,n1,n2,n3,n4,n5,n6'"});
-  EXPECT_EQ(PlanCsvImport(Row(1380, "1,2,3,4,5,6"), history_).faults,
-            std::vector<std::string>{"line 1: the header must be 'index,date,weekday,n1,n2,n3,n4,n5,n6' "
-                                     "or 'date,n1,n2,n3,n4,n5,n6'"});
-  EXPECT_EQ(PlanCsvImport(header_, history_).faults, std::vector<std::string>{"no draws follow the header"});
+            std::vector<std::string>{
+                "the file is empty; its first line must be the header "
+                "'index,date,weekday,n1,n2,n3,n4,n5,n6' or 'date,n1,n2,n3,n4,n5,n6'"});
+  EXPECT_EQ(
+      PlanCsvImport(Row(1380, "1,2,3,4,5,6"), history_).faults,
+      std::vector<std::string>{"line 1: the header must be 'index,date,weekday,n1,n2,n3,n4,n5,n6' "
+                               "or 'date,n1,n2,n3,n4,n5,n6'"});
+  EXPECT_EQ(PlanCsvImport(header_, history_).faults,
+            std::vector<std::string>{"no draws follow the header"});
 }
 
 TEST_F(CsvImport, NoDrawPastTheLargestHistory) {
-  const DrawHistory nearly_full = DrawHistory::FromArchive(app_testing::FairArchive(3, kMaxDrawCount - 1));
+  const DrawHistory nearly_full =
+      DrawHistory::FromArchive(app_testing::FairArchive(3, kMaxDrawCount - 1));
   // Past 2100 the schedule's dates leave the civil calendar, so the rows
   // take theirs from the export's last line.
   const std::string csv = DrawsCsv(nearly_full);
   const std::string last_held = csv.substr(csv.rfind("\r\n", csv.size() - 3) + 2);
-  const CsvImportPlan plan = PlanCsvImport(header_ + last_held + "32766,2297-12-02,Saturday,1,2,3,4,5,6\r\n" +
-                                               "32767,2297-12-06,Wednesday,1,2,3,4,5,6\r\n",
-                                           nearly_full);
-  EXPECT_EQ(plan.faults, std::vector<std::string>{"line 4: the history holds at most 32767 draws; draw "
-                                                  "32767 of 2297-12-06 (Wednesday) cannot be added"});
+  const CsvImportPlan plan =
+      PlanCsvImport(header_ + last_held + "32766,2297-12-02,Saturday,1,2,3,4,5,6\r\n" +
+                        "32767,2297-12-06,Wednesday,1,2,3,4,5,6\r\n",
+                    nearly_full);
+  EXPECT_EQ(plan.faults,
+            std::vector<std::string>{"line 4: the history holds at most 32767 draws; draw "
+                                     "32767 of 2297-12-06 (Wednesday) cannot be added"});
 }
 
 }  // namespace

@@ -12,9 +12,12 @@ TEST(CsvField, QuotesOnlyWhatNeedsQuoting) {
     const char* field;
     const char* written;
   } cases[] = {
-      {"1983-05-07", "1983-05-07"}, {"", ""},
-      {"a,b", "\"a,b\""},           {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\r\nlines", "\"two\r\nlines\""}, {"lf\nonly", "\"lf\nonly\""},
+      {"1983-05-07", "1983-05-07"},
+      {"", ""},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\r\nlines", "\"two\r\nlines\""},
+      {"lf\nonly", "\"lf\nonly\""},
       {" spaced ", " spaced "},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.field), c.written) << c.field;
@@ -23,7 +26,8 @@ TEST(CsvField, QuotesOnlyWhatNeedsQuoting) {
 
 TEST(ParseCsv, ReadsRecordsAsWritten) {
   const Fields awkward{"plain", "with,comma", "with \"quotes\"", "two\r\nlines", ""};
-  const std::string text = CsvRecord({"h1", "h2", "h3", "h4", "h5"}) + CsvRecord(awkward) + CsvRecord({"a", "b", "c", "d", "e"});
+  const std::string text = CsvRecord({"h1", "h2", "h3", "h4", "h5"}) + CsvRecord(awkward) +
+                           CsvRecord({"a", "b", "c", "d", "e"});
   const std::vector<CsvRow> rows = ParseCsv(text);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].fields, awkward);
@@ -45,8 +49,9 @@ TEST(ParseCsv, BareLineFeedsAndAMissingLastLineEnd) {
 }
 
 TEST(ParseCsv, QuotingFaultsAreNamedByLineAndReadingGoesOn) {
-  const std::vector<CsvRow> rows =
-      ParseCsv("ok,1\r\nbad\"quote,2\r\n\"closed\"late,3\r\nfine,4\r\nstray\rreturn\r\n\"open,5\r\nrest\r\n");
+  const std::vector<CsvRow> rows = ParseCsv(
+      "ok,1\r\nbad\"quote,2\r\n\"closed\"late,3\r\nfine,4\r\nstray\rreturn\r\n\"open,"
+      "5\r\nrest\r\n");
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].fault, "");
   EXPECT_EQ(rows[1].line, 2);

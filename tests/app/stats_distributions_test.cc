@@ -33,7 +33,7 @@ TEST(CentralRange, EachEndIsTheTightestThatLeavesAtMostTwoAndAHalfPercentOutside
   struct Case {
     int trials;
     double p;
-  } cases[] = {{208, 1.0 / 7}, {104, 1.0 / 7}, {12, 1.0 / 7}, {36, 5.0 / 41},
+  } cases[] = {{208, 1.0 / 7}, {104, 1.0 / 7}, {12, 1.0 / 7},  {36, 5.0 / 41},
                {741, 1.0 / 6}, {1, 1.0 / 7},   {3000, 1.0 / 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.trials << " trials, p = " << c.p);
@@ -64,7 +64,8 @@ TEST(SumChances, TwoCountsOfTheSameChanceAddUpToOneBinomial) {
   const CountChances sum = SumChances(BinomialChances(30, 0.2), BinomialChances(45, 0.2));
   const std::vector<long double> direct = DirectBinomial(75, 0.2L);
   ASSERT_EQ(sum.size(), direct.size());
-  for (size_t k = 0; k < sum.size(); ++k) EXPECT_NEAR(sum[k], static_cast<double>(direct[k]), 1e-14) << k;
+  for (size_t k = 0; k < sum.size(); ++k)
+    EXPECT_NEAR(sum[k], static_cast<double>(direct[k]), 1e-14) << k;
 }
 
 TEST(ChiSquare, UpperTailsMatchTheTables) {
@@ -73,7 +74,7 @@ TEST(ChiSquare, UpperTailsMatchTheTables) {
     int df;
     double value;
     double tail;
-  } cases[] = {{1, 3.841, 0.05},  {10, 18.307, 0.05}, {41, 56.942, 0.05},
+  } cases[] = {{1, 3.841, 0.05},   {10, 18.307, 0.05}, {41, 56.942, 0.05},
                {35, 57.342, 0.01}, {76, 97.351, 0.05}, {4, 13.277, 0.01}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "df " << c.df);
@@ -90,7 +91,7 @@ TEST(StudentT, TwoSidedTailsMatchTheTables) {
     int df;
     double t;
     double p;
-  } cases[] = {{1, 12.706, 0.05}, {10, 2.228, 0.05}, {24, 2.064, 0.05},
+  } cases[] = {{1, 12.706, 0.05}, {10, 2.228, 0.05},   {24, 2.064, 0.05},
                {50, 2.678, 0.01}, {206, 1.9715, 0.05}, {10, -3.169, 0.01}};
   for (const Case& c : cases) {
     EXPECT_NEAR(TwoSidedStudentP(c.t, c.df), c.p, 1e-4) << "df " << c.df;

@@ -50,8 +50,8 @@ TEST(FrequencyStats, BuiltInPeriodsCountWhatTheAnalyzerCounts) {
 
 TEST(FrequencyStats, DrawsWithoutTheirNumbersAreLeftOutAndSaidSo) {
   std::vector<DrawRecord> archive = FairArchive(7, 1380);
-  archive[1379] = DrawRecord{};                 // not held
-  archive[1378] = Record(1, 2, 3, 4, 5, 44);    // a number outside the game
+  archive[1379] = DrawRecord{};               // not held
+  archive[1378] = Record(1, 2, 3, 4, 5, 44);  // a number outside the game
   archive[1300] = DrawRecord{};
   const DrawHistory history = DrawHistory::FromArchive(archive);
   const FrequencyStats s = ComputeFrequencyStats(history, 1);
@@ -135,15 +135,16 @@ void ExpectEven(const Spread& spread, int histories) {
 
 TEST(FrequencyStatsSimulation, PValuesOfFairHistoriesAreSpreadEvenly) {
   constexpr int kHistories = 1000;
-  ExpectEven(SpreadOver(kHistories, [](const DrawHistory& h) { return ComputeFrequencyStats(h, 1); }),
-             kHistories);
+  ExpectEven(
+      SpreadOver(kHistories, [](const DrawHistory& h) { return ComputeFrequencyStats(h, 1); }),
+      kHistories);
 }
 
 TEST(FrequencyStatsSimulation, ChartPValuesOverBothGamesAreSpreadEvenly) {
   constexpr int kHistories = 1000;
-  ExpectEven(
-      SpreadOver(kHistories, [](const DrawHistory& h) { return ComputeFrequencyChartStats(h, 1379); }),
-      kHistories);
+  ExpectEven(SpreadOver(kHistories,
+                        [](const DrawHistory& h) { return ComputeFrequencyChartStats(h, 1379); }),
+             kHistories);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ bool ParseIsoDate(const std::string& text, Day* out) {
   int year = 0, month = 0, day = 0;
   // Whether the day exists is left to the search for its draw, as the
   // schedule's own leap rule decides the dates of draws.
-  if (!ParseNumber(text.substr(0, 4), 1, 9999, &year) || !ParseNumber(text.substr(5, 2), 1, 12, &month) ||
+  if (!ParseNumber(text.substr(0, 4), 1, 9999, &year) ||
+      !ParseNumber(text.substr(5, 2), 1, 12, &month) ||
       !ParseNumber(text.substr(8, 2), 1, 31, &day)) {
     return false;
   }
@@ -92,7 +93,8 @@ struct Layout {
 
 bool ReadHeader(const CsvRow& row, Layout* layout) {
   std::string joined;
-  for (size_t i = 0; i < row.fields.size(); ++i) joined += (i ? "," : "") + Lower(Trim(row.fields[i]));
+  for (size_t i = 0; i < row.fields.size(); ++i)
+    joined += (i ? "," : "") + Lower(Trim(row.fields[i]));
   if (joined == kDrawsCsvHeader) {
     layout->full = true;
   } else if (joined == kShortDrawsCsvHeader) {
@@ -140,7 +142,8 @@ class RowCheck {
     }
     std::sort(numbers.begin(), numbers.end());
     DrawRecord record;
-    for (size_t i = 0; i < numbers.size(); ++i) record.numbers[i] = static_cast<uint8_t>(numbers[i]);
+    for (size_t i = 0; i < numbers.size(); ++i)
+      record.numbers[i] = static_cast<uint8_t>(numbers[i]);
     return record;
   }
 
@@ -207,7 +210,8 @@ std::vector<std::optional<int>> DateIndices(const std::vector<CsvRow>& rows, con
 std::string DrawsCsv(const DrawHistory& history) {
   std::string csv = std::string(kDrawsCsvHeader) + "\r\n";
   for (int i = 0; i < history.DrawCount(); ++i) {
-    std::vector<std::string> fields{std::to_string(i), IsoText(DayOfDraw(i)), DateOfDraw(i).weekday};
+    std::vector<std::string> fields{std::to_string(i), IsoText(DayOfDraw(i)),
+                                    DateOfDraw(i).weekday};
     for (uint8_t n : history.Archive(i).numbers) fields.push_back(std::to_string(n));
     csv += CsvRecord(fields);
   }
@@ -218,16 +222,20 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   CsvImportPlan plan;
   std::vector<CsvRow> rows = ParseCsv(text);
   rows.erase(std::remove_if(rows.begin(), rows.end(),
-                            [](const CsvRow& r) { return r.fault.empty() && r.fields == std::vector<std::string>{""}; }),
+                            [](const CsvRow& r) {
+                              return r.fault.empty() && r.fields == std::vector<std::string>{""};
+                            }),
              rows.end());
-  const std::string headers = std::string("'") + kDrawsCsvHeader + "' or '" + kShortDrawsCsvHeader + "'";
+  const std::string headers =
+      std::string("'") + kDrawsCsvHeader + "' or '" + kShortDrawsCsvHeader + "'";
   Layout layout;
   if (rows.empty()) {
     plan.faults.push_back("the file is empty; its first line must be the header " + headers);
     return plan;
   }
   if (!rows[0].fault.empty() || !ReadHeader(rows[0], &layout)) {
-    plan.faults.push_back("line " + std::to_string(rows[0].line) + ": the header must be " + headers);
+    plan.faults.push_back("line " + std::to_string(rows[0].line) + ": the header must be " +
+                          headers);
     return plan;
   }
   rows.erase(rows.begin());
@@ -248,22 +256,25 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   if (start && (*start < 0 || *start > next)) {
     faults.push_back({rows[0].line,
                       "the draws must go on from those held: the first row must be a held draw or "
-                      "the next draw to add, " + DrawText(next)});
+                      "the next draw to add, " +
+                          DrawText(next)});
     start.reset();
   }
   for (size_t j = 0; j < rows.size(); ++j) {
     if (!dated[j]) continue;
     RowCheck check(rows[j], layout, history, &faults);
     const int index = start ? *start + static_cast<int>(j) : *dated[j];
-    if (*dated[j] != index) {
-      check.Fault("the date is out of order: this row should be " + DrawText(index));
-    } else {
+    const bool in_order = *dated[j] == index;
+    if (in_order) {
       check.CheckIndexAndWeekday(index);
+    } else {
+      check.Fault("the date is out of order: this row should be " + DrawText(index));
     }
     const std::optional<DrawRecord> record = check.Numbers();
     if (!record) continue;
     if (index < next) {
-      check.CheckHeld(index, *record);
+      // Which held draw a row out of order meant is unknown.
+      if (in_order) check.CheckHeld(index, *record);
     } else if (index >= kMaxDrawCount) {
       check.Fault("the history holds at most " + std::to_string(kMaxDrawCount) + " draws; " +
                   DrawText(index) + " cannot be added");
@@ -273,7 +284,8 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   }
   std::stable_sort(faults.begin(), faults.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [line, what] : faults) plan.faults.push_back("line " + std::to_string(line) + ": " + what);
+  for (const auto& [line, what] : faults)
+    plan.faults.push_back("line " + std::to_string(line) + ": " + what);
   if (!plan.faults.empty()) {
     plan.draws.clear();
   } else if (plan.draws.empty()) {

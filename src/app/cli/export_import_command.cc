@@ -77,7 +77,8 @@ int RunImport(const std::vector<std::string>& args) {
   }
   const CsvImportPlan plan = PlanCsvImport(text, history);
   if (!plan.faults.empty()) {
-    for (const std::string& fault : plan.faults) std::cerr << "zentavo-cli import: " << path << ": " << fault << "\n";
+    for (const std::string& fault : plan.faults)
+      std::cerr << "zentavo-cli import: " << path << ": " << fault << "\n";
     std::cerr << "zentavo-cli import: nothing was imported\n";
     return kExitUsage;
   }

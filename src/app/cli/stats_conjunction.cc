@@ -6,7 +6,8 @@
 
 namespace zentavo::cli {
 
-ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number, int time_period) {
+ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number,
+                                         int time_period) {
   assert(time_period >= 1 && time_period <= 5 && "the conjunction analyzer offers periods 1..5");
   constexpr double kCompanionChance = 5.0 / 41;
   ConjunctionStats s;

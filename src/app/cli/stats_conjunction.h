@@ -17,15 +17,16 @@ struct ConjunctionStats {
   int period = 0;
   int draws_counted = 0;
   LeftOut left_out;
-  int drawn = 0;  // counted draws holding the tested number
+  int drawn = 0;                 // counted draws holding the tested number
   std::array<int, 43> counts{};  // by number; the tested number's own entry 0
-  double expected = 0;            // drawn * 5/41 for every other number
+  double expected = 0;           // drawn * 5/41 for every other number
   CountRange range;
   std::vector<int> outside;     // other numbers whose count lies outside the range
   double expected_outside = 0;  // 41 * the chance of a count outside it
 };
 
 // tested_number 1..42, time_period 1..5.
-ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number, int time_period);
+ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number,
+                                         int time_period);
 
 }  // namespace zentavo::cli

@@ -29,8 +29,8 @@ struct FrequencyStats {
   std::array<int, 43> counts{};
   std::array<double, 43> expected{};
   std::array<CountRange, 43> ranges{};
-  std::vector<int> outside;      // numbers whose count lies outside its range
-  double expected_outside = 0;   // how many a fair draw puts outside by chance
+  std::vector<int> outside;              // numbers whose count lies outside its range
+  double expected_outside = 0;           // how many a fair draw puts outside by chance
   std::vector<GameFrequencyTest> games;  // one per game among the draws
   // The sum of the games' statistics, a chi-square with the summed degrees
   // of freedom, as the games are independent; none without counted draws.

@@ -9,8 +9,11 @@ namespace zentavo::cli {
 
 namespace {
 
-constexpr const char* kFrequencyTitles[] = {"", "Frequency, past 2 years", "Frequency, past year",
-                                            "Frequency, past 6 months", "Frequency, past 3 months",
+constexpr const char* kFrequencyTitles[] = {"",
+                                            "Frequency, past 2 years",
+                                            "Frequency, past year",
+                                            "Frequency, past 6 months",
+                                            "Frequency, past 3 months",
                                             "Frequency, past 6 weeks"};
 
 // The statistics of one report in the form asked for.
@@ -44,7 +47,8 @@ std::string Statistics(const std::string& what, const DrawHistory& history,
 
 // The figures object with one more key, so that the figures keep the shape
 // other tools rely on.
-std::string WithKey(const std::string& object_json, const std::string& key, const std::string& value) {
+std::string WithKey(const std::string& object_json, const std::string& key,
+                    const std::string& value) {
   assert(object_json.size() >= 2 && object_json.back() == '}' && "figures are a JSON object");
   const bool empty = object_json == "{}";
   return object_json.substr(0, object_json.size() - 1) + (empty ? "" : ", ") + "\"" + key +

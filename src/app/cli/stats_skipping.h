@@ -36,10 +36,10 @@ struct SkippingStats {
   // Counter k < 99: gaps of k draws; counter 99: 99 or more.
   std::array<int, kSkipCounters> observed{};
   std::array<double, kSkipCounters> expected{};
-  std::optional<int> open_gap;         // none when the newest counted draw holds the number
-  double open_gap_chance = 0;          // P(gap >= open gap)
-  std::vector<GapGroup> groups;        // adjacent lengths pooled to an expected count >= 5
-  std::optional<ChiSquareTest> test;   // none with fewer than two groups
+  std::optional<int> open_gap;        // none when the newest counted draw holds the number
+  double open_gap_chance = 0;         // P(gap >= open gap)
+  std::vector<GapGroup> groups;       // adjacent lengths pooled to an expected count >= 5
+  std::optional<ChiSquareTest> test;  // none with fewer than two groups
 };
 
 // tested_number 1..42, time_period 1..6.

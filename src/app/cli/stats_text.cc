@@ -7,9 +7,8 @@ namespace zentavo::cli {
 
 namespace {
 
-constexpr const char* kPeriodNames[] = {"",           "past 2 years", "past year",
-                                        "past 6 months", "past 3 months", "past 6 weeks",
-                                        "all draws"};
+constexpr const char* kPeriodNames[] = {
+    "", "past 2 years", "past year", "past 6 months", "past 3 months", "past 6 weeks", "all draws"};
 
 std::string Fixed(double value, int decimals) {
   char buffer[64];
@@ -46,8 +45,8 @@ std::string NumberList(const std::vector<int>& numbers, const std::array<int, 43
 std::string TestLine(const char* what, const std::optional<ChiSquareTest>& test) {
   if (!test) return std::string(what) + ": too few draws for a test\n";
   return std::string(what) + ": " + Fixed(test->statistic, 2) + " with " +
-         std::to_string(test->degrees_of_freedom) + " degrees of freedom, p = " +
-         PValue(test->p_value) + "\n";
+         std::to_string(test->degrees_of_freedom) +
+         " degrees of freedom, p = " + PValue(test->p_value) + "\n";
 }
 
 }  // namespace
@@ -92,27 +91,27 @@ std::string SkippingStatsText(const SkippingStats& s) {
     } else if (*g.last != g.first) {
       lengths += ".." + std::to_string(*g.last);
     }
-    out << "  gaps " << lengths << ": "
-        << g.observed << " seen, " << Fixed(g.expected, 2) << " expected\n";
+    out << "  gaps " << lengths << ": " << g.observed << " seen, " << Fixed(g.expected, 2)
+        << " expected\n";
   }
   out << TestLine("Chi-square of the grouped gaps", s.test);
   if (s.open_gap) {
-    out << "Open gap " << *s.open_gap << " (not yet ended, so not tested): P(gap >= "
-        << *s.open_gap << ") = " << PValue(s.open_gap_chance) << "\n";
+    out << "Open gap " << *s.open_gap << " (not yet ended, so not tested): P(gap >= " << *s.open_gap
+        << ") = " << PValue(s.open_gap_chance) << "\n";
   }
   return out.str();
 }
 
 std::string OverdueStatsText(const OverdueStats& s) {
   std::ostringstream out;
-  out << "Current gaps, in counted draws of the 42-number game (from draw " << kFirstDrawOf42 << "; "
-      << Counted(s.draws_counted, s.left_out) << ")\n";
+  out << "Current gaps, in counted draws of the 42-number game (from draw " << kFirstDrawOf42
+      << "; " << Counted(s.draws_counted, s.left_out) << ")\n";
   out << "number  gap  P(gap >= g)  numbers expected with a gap that long\n";
   for (int n = 1; n <= 42; ++n) {
     const OverdueNumberStats& x = s.numbers[n];
     char line[128];
-    std::snprintf(line, sizeof line, "%6d %4d%s %11s  %.2f\n", n, x.gap, x.drawn_in_game ? " " : "+",
-                  PValue(x.chance).c_str(), x.expected_numbers);
+    std::snprintf(line, sizeof line, "%6d %4d%s %11s  %.2f\n", n, x.gap,
+                  x.drawn_in_game ? " " : "+", PValue(x.chance).c_str(), x.expected_numbers);
     out << line;
   }
   out << "(+: not drawn since the 42-number game began)\n";
@@ -125,7 +124,8 @@ std::string ConjunctionStatsText(const ConjunctionStats& s) {
   out << "Companions of number " << s.number << ", " << kPeriodNames[s.period] << ": "
       << Counted(s.draws_counted, s.left_out) << "; number " << s.number << " drawn " << s.drawn
       << " times\n";
-  out << "Each other number is expected " << Fixed(s.expected, 2) << " times beside it (drawn x 5/41), "
+  out << "Each other number is expected " << Fixed(s.expected, 2)
+      << " times beside it (drawn x 5/41), "
       << "95% range " << s.range.low << ".." << s.range.high << "\n";
   out << "Outside the range: " << NumberList(s.outside, s.counts) << "; a fair draw puts "
       << Fixed(s.expected_outside, 2) << " of the 41 outside by chance\n";
@@ -136,8 +136,8 @@ std::string RegressionStatsText(const RegressionStats& s) {
   std::ostringstream out;
   out << "Trend of number " << s.number << " (drawn or not against time), slope per draw:\n";
   for (const RegressionPeriodStats& p : s.periods) {
-    out << "  " << kPeriodNames[p.period] << ": " << Counted(p.draws_counted, p.left_out) << "; slope "
-        << Fixed(p.slope, 6);
+    out << "  " << kPeriodNames[p.period] << ": " << Counted(p.draws_counted, p.left_out)
+        << "; slope " << Fixed(p.slope, 6);
     if (p.p_value) {
       out << ", standard error " << Fixed(*p.standard_error, 6) << ", t = " << Fixed(*p.t, 3)
           << " with " << p.degrees_of_freedom << " degrees of freedom, p = " << PValue(*p.p_value);
