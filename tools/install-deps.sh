@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool python3
   desktop-file-utils lintian netpbm dpkg-dev file
   emscripten chromium
+  libboost-math-dev
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

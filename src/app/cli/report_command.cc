@@ -1,5 +1,6 @@
 // zentavo-cli report: the figures of every analysis as JSON, computed by the
 // same functions that the windows draw from.
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -164,6 +165,32 @@ int RunReport(const std::vector<std::string>& args) {
               << "\n";
     return kExitUsage;
   }
+  // Each report takes its own options and no other, so a mistyped request
+  // never passes for a different one.
+  static const std::map<std::string, std::vector<std::string>> kReportOptions = {
+      {"history", {}},
+      {"dates", {"--from", "--to"}},
+      {"frequency", {"--period"}},
+      {"regression", {"--number"}},
+      {"conjunction", {"--number", "--period"}},
+      {"overdue", {}},
+      {"frequency-chart", {"--draw"}},
+      {"trend", {"--draw", "--number"}},
+      {"skipping", {"--number", "--period"}},
+      {"patterns", {}},
+  };
+  auto report = kReportOptions.find(what);
+  if (report == kReportOptions.end()) {
+    std::cerr << "zentavo-cli report: unknown report '" << what << "'\n";
+    return kExitUsage;
+  }
+  for (const auto& [name, value] : o.values) {
+    const std::vector<std::string>& allowed = report->second;
+    if (name != "--format" && std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+      std::cerr << "zentavo-cli report " << what << ": does not take " << name << "\n";
+      return kExitUsage;
+    }
+  }
   const bool stats = o.Has("--stats");
   StatsFormat format = StatsFormat::kJson;
   if ((stats && !HasStats(what)) || (!stats && o.Value("--format")) ||
@@ -205,11 +232,8 @@ int RunReport(const std::vector<std::string>& args) {
   } else if (what == "skipping") {
     if (!Number(o, "--number", 1, 42, &n) || !Number(o, "--period", 1, 6, &p)) return kExitUsage;
     out = SkippingJson(ComputeSkippingFigures(history, n, p));
-  } else if (what == "patterns") {
-    out = PatternsJson(ComputePatternsFigures(history));
   } else {
-    std::cerr << "zentavo-cli report: unknown report '" << what << "'\n";
-    return kExitUsage;
+    out = PatternsJson(ComputePatternsFigures(history));
   }
   if (stats) out = StatsReport(what, history, {n, p, i}, format, out);
   std::cout << out << (stats && format == StatsFormat::kText ? "" : "\n");

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# zentavo-cli's fixed contract: every report prints JSON of its shape, and a
+# bad subcommand, option, value or action ends with a message and exit code 2
+# without writing anything.
+set -u
+cli=$1/src/app/zentavo-cli
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Each report with the keys other tools rely on.
+while IFS='|' read -r args keys; do
+  out=$($cli report $args 2>"$work/err") || { fail "report $args: exit $? $(cat "$work/err")"; continue; }
+  echo "$out" | python3 -c "
+import json, sys
+d = json.loads(sys.stdin.read())
+missing = [k for k in sys.argv[1].split() if k not in d]
+by_number = [k for k in ('counts', 'scores', 'heights') if k in d and len(d[k]) != 42]
+sys.exit('missing %s, wrong length %s' % (missing, by_number) if missing or by_number else 0)" "$keys" \
+    || fail "report $args: shape"
+done <<'CASES'
+history|draw_count draws
+dates --from 0 --to 3|dates
+frequency --period 2|period counts minimum maximum scale step
+regression --number 7|number periods
+conjunction --number 7 --period 3|number period counts drawn high low scale step
+overdue|scores range scale heights
+frequency-chart --draw 0|draw counts high low scale step
+trend --draw 779 --number 5|draw number span last span_text end_date_text points
+skipping --number 42 --period 6|number period histogram open_gap
+patterns|columns
+CASES
+
+# Bad requests: exit 2, a message, nothing written.
+while read -r line; do
+  [ -z "$line" ] && continue
+  rm -f "$work/out.png"
+  eval "set -- $line"
+  "$cli" "$@" >"$work/stdout" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "'$line' ended with $status, expected 2"
+  [ -s "$work/err" ] || fail "'$line' said nothing on standard error"
+  [ -e "$work/out.png" ] && fail "'$line' wrote a picture"
+done <<CASES
+bogus
+report
+report bogus
+report frequency --period 6
+report frequency --period x
+report frequency
+report regression --number 0
+report regression --number 43
+report conjunction --number 7 --period 0
+report skipping --number 7 --period 7
+report frequency-chart --draw 1380
+report trend --draw -1 --number 3
+report overdue --number 3
+report dates --from 0
+report patterns --period 1
+report frequency --period 2 extra
+render
+render --actions "button:1000" "$work/out.png" "$work/second.png"
+render --actions "wave:1" "$work/out.png"
+render --actions "button:4242" "$work/out.png"
+render --actions "menu:9999" "$work/out.png"
+render --actions "click:640,10" "$work/out.png"
+render --actions "key:Home" "$work/out.png"
+render --clock -5 "$work/out.png"
+render --frobnicate "$work/out.png"
+journal extra
+CASES
+
+[ "$failures" -eq 0 ] || exit 1
+echo "contract holds"
