@@ -88,6 +88,7 @@ start_app() {
 # --- Steps: each adds actions; the screen must come to equal their render.
 actions=""
 step_count=0
+ignored=()
 expect_screen() {
   local name=$1
   step_count=$((step_count + 1))
@@ -95,7 +96,7 @@ expect_screen() {
   local actual=$work/step$step_count-screen.png
   env "${cli_env[@]}" "$cli" render --actions "$actions" "$expected" ||
     fail "zentavo-cli render --actions \"$actions\" failed"
-  if ! within 10 "$compare" "$screen_file" "$expected" "$actual" >"$work/diff.txt" 2>&1; then
+  if ! within 10 "$compare" "${ignored[@]}" "$screen_file" "$expected" "$actual" >"$work/diff.txt" 2>&1; then
     cat "$work/diff.txt" >&2
     fail "step $step_count ($name): the screen differs from the render of \"$actions\""
   fi
@@ -153,6 +154,46 @@ press "Tab moves the focus to the next button" Tab Tab
 press "keypad Enter presses it" KP_Enter Return
 # "Exit" of either window that the press may have opened.
 click "Exit" 528 454
+
+# A tour of every analysis window: open it, act in it, close it.
+click "Regression Analyses" 145 351
+click "Number UP" 320 454
+click "Exit" 528 454
+click "Conjunction Analyses" 165 386
+click "a click on the chart picks its number" 201 239
+click "Exit" 580 454
+click "'OVERDUE' Chart" 185 421
+click "Exit" 320 454
+click "Frequency Chart" 205 456
+click "8 Draws Back" 86 409
+click "View Chart" 474 379
+click "Exit of the chart" 509 455
+click "Exit" 474 439
+click "Patterns" 514 316
+click "a click on a row indicates its number" 301 139
+click "Exit" 320 454
+click "Skipping Habit Table" 494 351
+click "Number UP redraws the table" 320 454
+click "Exit" 528 454
+click "Archives and Trend Analyses" 474 386
+click "1 Draw Ahead" 236 369
+click "View Graph" 474 379
+click "Number UP" 320 454
+click "Exit of the graph" 528 454
+click "Exit" 474 439
+click "Enter New or Change Old Data" 454 421
+click "Enter/Change Data" 474 379
+click "a number toggled off" 80 197
+click "Exit without Saving" 493 435
+click "Exit" 474 439
+# The random pick comes from each program's own clock: its boxes are left
+# out, the rest of the window is compared.
+ignored=(--ignore 7,47,634,422)
+click "Random Generator" 434 456
+click "Generate New Random Numbers" 213 450
+ignored=()
+click "Exit" 525 450
+
 actions="$actions drag:320,10,360,50"
 xdotool mousemove 320 10 mousedown 1 mousemove 360 50 mouseup 1
 expect_screen "caption drag"

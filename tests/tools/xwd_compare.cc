@@ -142,11 +142,21 @@ bool WritePng(const std::string& path, const Image& img, std::string* error) {
 }
 
 // Prints the first differences and returns how many pixels differ.
-long CountDifferences(const Image& screen, const Image& expected) {
+// A part of the screen left out of the comparison: left, top, right and
+// bottom, the right and bottom excluded.
+struct Ignored {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+long CountDifferences(const Image& screen, const Image& expected, const std::vector<Ignored>& ignored) {
   constexpr long kShown = 10;
   long count = 0;
   for (int y = 0; y < screen.height; ++y) {
     for (int x = 0; x < screen.width; ++x) {
+      bool skip = false;
+      for (const Ignored& r : ignored) skip = skip || r.Contains(x, y);
+      if (skip) continue;
       uint32_t a = screen.pixels[static_cast<size_t>(y) * screen.width + x];
       uint32_t b = expected.pixels[static_cast<size_t>(y) * screen.width + x];
       if (a == b) continue;
@@ -163,8 +173,21 @@ long CountDifferences(const Image& screen, const Image& expected) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Leading "--ignore L,T,R,B" options leave parts of the screen out, for
+  // what the two programs draw from different clocks.
+  std::vector<Ignored> ignored;
+  while (argc >= 3 && std::string(argv[1]) == "--ignore") {
+    Ignored r;
+    if (std::sscanf(argv[2], "%d,%d,%d,%d", &r.left, &r.top, &r.right, &r.bottom) != 4) {
+      std::fprintf(stderr, "xwd_compare: --ignore takes L,T,R,B\n");
+      return 2;
+    }
+    ignored.push_back(r);
+    argc -= 2;
+    argv += 2;
+  }
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: xwd_compare SCREEN.xwd EXPECTED.png [ACTUAL.png]\n");
+    std::fprintf(stderr, "usage: xwd_compare [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png [ACTUAL.png]\n");
     return 2;
   }
   Image screen, expected;
@@ -177,7 +200,7 @@ int main(int argc, char** argv) {
     std::printf("sizes differ: screen %d x %d, expected %d x %d\n", screen.width, screen.height,
                 expected.width, expected.height);
   } else {
-    long count = CountDifferences(screen, expected);
+    long count = CountDifferences(screen, expected, ignored);
     if (count == 0) return 0;
     std::printf("%ld of %d pixels differ\n", count, screen.width * screen.height);
   }
