@@ -73,7 +73,11 @@ for who in app cli; do
   mkdir -p "$work/$who/data" "$work/$who/home" "$work/$who/run"
   chmod 700 "$work/$who/run"
 done
-app_env=(XDG_DATA_HOME="$work/app/data" HOME="$work/app/home" XDG_RUNTIME_DIR="$work/app/run")
+# Under the sanitizers the X and D-Bus libraries that SDL loads report leaks
+# of their own at exit, some from modules already unloaded: leak checks of
+# our code are the unit tests' job, so the real program runs without them.
+app_env=(XDG_DATA_HOME="$work/app/data" HOME="$work/app/home" XDG_RUNTIME_DIR="$work/app/run"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
 cli_env=(XDG_DATA_HOME="$work/cli/data" HOME="$work/cli/home" XDG_RUNTIME_DIR="$work/cli/run")
 
 start_app() {
