@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/surface.h"
+#include "chart_common_fixtures.h"
 
 namespace zentavo {
 namespace {
@@ -182,19 +183,7 @@ Surface Painted(const FrequencyChartFigures& f, const std::string& end_text) {
   return s;
 }
 
-// True when text, drawn alone in colour at (x, y), gives the pixels that s
-// holds there.
-bool ShowsText(const Surface& s, int x, int y, const std::string& text, Color colour) {
-  Surface expected(s.width(), s.height());
-  Canvas c(expected, expected.Bounds());
-  c.SetTextBackground(colors::kLightGrey);
-  c.SetTextColor(colour);
-  c.PutText(x, y, text);
-  for (int py = y; py < y + 13; ++py)
-    for (int px = x; px < x + 6 * static_cast<int>(text.size()); ++px)
-      if (s.At(px, py) != expected.At(px, py)) return false;
-  return true;
-}
+using chart_testing::ShowsText;
 
 TEST(FrequencyChartPaint, FirstDrawChart) {
   DrawDateTexts texts;

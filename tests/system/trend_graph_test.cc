@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/surface.h"
+#include "chart_common_fixtures.h"
 
 namespace zentavo {
 namespace {
@@ -115,17 +116,7 @@ TEST(TrendGraphFigures, NumberNeverDrawnFallsToEightHundredTwenty) {
 
 // --- Pixels ---------------------------------------------------------------
 
-bool ShowsText(const Surface& s, int x, int y, const std::string& text, Color colour) {
-  Surface expected(s.width(), s.height());
-  Canvas c(expected, expected.Bounds());
-  c.SetTextBackground(colors::kLightGrey);
-  c.SetTextColor(colour);
-  c.PutText(x, y, text);
-  for (int py = y; py < y + 13; ++py)
-    for (int px = x; px < x + 6 * static_cast<int>(text.size()); ++px)
-      if (s.At(px, py) != expected.At(px, py)) return false;
-  return true;
-}
+using chart_testing::ShowsText;
 
 Surface Painted(const TrendGraphFigures& f, const std::string& start) {
   Surface s(638, 440);
