@@ -71,12 +71,12 @@ void Desktop::ClientMouseDown(Window* w, Point p, MouseButton button) {
   Point local{p.x - client.left, p.y - client.top};
   if (button == MouseButton::kLeft) {
     for (Button& b : w->buttons_) {
-      if (b.spec.rect.Contains(local)) {
-        Activate(w, b.spec.id);
+      if (b.config.rect.Contains(local)) {
+        Activate(w, b.config.id);
         b.pressed = true;
         captured_button_window_ = w;
-        captured_button_ = b.spec.id;
-        DamageScreen(b.spec.rect.Offset(client.left, client.top));
+        captured_button_ = b.config.id;
+        DamageScreen(b.config.rect.Offset(client.left, client.top));
         return;
       }
     }
@@ -112,10 +112,10 @@ void Desktop::ReleaseButton(Point p) {
   if (!IsOpen(w)) return;
   Rect client = w->client_rect();
   for (Button& b : w->buttons_) {
-    if (b.spec.id != id) continue;
-    bool inside = b.spec.rect.Offset(client.left, client.top).Contains(p);
+    if (b.config.id != id) continue;
+    bool inside = b.config.rect.Offset(client.left, client.top).Contains(p);
     b.pressed = false;
-    DamageScreen(b.spec.rect.Offset(client.left, client.top));
+    DamageScreen(b.config.rect.Offset(client.left, client.top));
     if (inside && AcceptsInput(w)) Deliver(w, id);  // not past a dialog opened meanwhile
     return;
   }
@@ -136,11 +136,11 @@ void Desktop::MouseMove(Point p) {
     Window* w = captured_button_window_;
     Rect client = w->client_rect();
     for (Button& b : w->buttons_) {
-      if (b.spec.id != captured_button_) continue;
-      bool inside = b.spec.rect.Offset(client.left, client.top).Contains(p);
+      if (b.config.id != captured_button_) continue;
+      bool inside = b.config.rect.Offset(client.left, client.top).Contains(p);
       if (b.pressed != inside) {
         b.pressed = inside;
-        DamageScreen(b.spec.rect.Offset(client.left, client.top));
+        DamageScreen(b.config.rect.Offset(client.left, client.top));
       }
     }
   }
@@ -203,12 +203,12 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     case Key::kTab: {
       if (w->buttons_.empty()) break;
       auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
-                             [&](const Button& b) { return b.spec.id == focus_button_; });
+                             [&](const Button& b) { return b.config.id == focus_button_; });
       size_t next = it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
       if (mods.shift && it != w->buttons_.end()) {
         next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
       }
-      Activate(w, w->buttons_[next].spec.id);
+      Activate(w, w->buttons_[next].config.id);
       break;
     }
     default:

@@ -54,7 +54,7 @@ class WindowClient {
 };
 
 struct Button {
-  ButtonSpec spec;
+  ButtonSpec config;
   bool pressed = false;  // held down with the pointer inside
 };
 

@@ -10,9 +10,9 @@ namespace zentavo {
 void MainWindow::Paint(Canvas& canvas) { canvas.DrawBitmap(235, 30, Bitmap1()); }
 
 Window* CreateMainWindow(App& app) {
-  WindowSpec spec;
-  spec.title = "Calvoria 'Zentavo' Lottery Analyzer";
-  spec.buttons = {ButtonSpec::At(1000, "Frequency Analyses", 10, 260, 229, 35),
+  WindowSpec window_spec;
+  window_spec.title = "Calvoria 'Zentavo' Lottery Analyzer";
+  window_spec.buttons = {ButtonSpec::At(1000, "Frequency Analyses", 10, 260, 229, 35),
                   ButtonSpec::At(1001, "Regression Analyses", 30, 295, 229, 35),
                   ButtonSpec::At(1002, "Conjunction Analyses", 50, 330, 229, 35),
                   ButtonSpec::At(1003, "'OVERDUE' Chart", 70, 365, 229, 35),
@@ -23,10 +23,10 @@ Window* CreateMainWindow(App& app) {
                   ButtonSpec::At(1006, "Enter New or Change Old Data", 339, 365, 229, 35),
                   ButtonSpec::At(1009, "Random Generator", 319, 400, 229, 35),
                   ButtonSpec::At(1010, "Exit Program", 259, 260, 120, 70)};
-  spec.style = FrameStyle::kMain;
-  spec.menu = LoadMenuResource("menum");
-  spec.frame = {0, 0, 640, 480};
-  spec.icon = &ProgramIcon();
+  window_spec.style = FrameStyle::kMain;
+  window_spec.menu = LoadMenuResource("menum");
+  window_spec.frame = {0, 0, 640, 480};
+  window_spec.icon = &ProgramIcon();
 
   AppState& state = app.state();
   state.WindowState = 0;
@@ -36,7 +36,7 @@ Window* CreateMainWindow(App& app) {
 
   auto client = std::make_unique<MainWindow>(app);
   MainWindow* main = client.get();
-  Window* window = app.desktop().CreateWindow(std::move(spec), std::move(client));
+  Window* window = app.desktop().CreateWindow(std::move(window_spec), std::move(client));
   main->Attach(window);
   return window;
 }

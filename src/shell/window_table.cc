@@ -74,15 +74,15 @@ Window* OpenAnalysisWindow(App& app, int code, Window* owner) {
   if (entry.resets_time_period) app.state().TimePeriod = 1;
   std::unique_ptr<SystemWindow> client = MakeAnalysisWindowClient(code, app);
   SystemWindow* client_ptr = client.get();
-  WindowSpec spec;
-  spec.owner = owner;
-  spec.title = entry.title;
-  spec.style = FrameStyle::kPopup;
-  spec.frame = {0, 0, 640, 480};
-  spec.menu = LoadMenuResource(entry.menu);
-  spec.buttons = entry.buttons;
-  spec.icon = &ProgramIcon();
-  Window* window = app.desktop().CreateWindow(std::move(spec), std::move(client));
+  WindowSpec window_spec;
+  window_spec.owner = owner;
+  window_spec.title = entry.title;
+  window_spec.style = FrameStyle::kPopup;
+  window_spec.frame = {0, 0, 640, 480};
+  window_spec.menu = LoadMenuResource(entry.menu);
+  window_spec.buttons = entry.buttons;
+  window_spec.icon = &ProgramIcon();
+  Window* window = app.desktop().CreateWindow(std::move(window_spec), std::move(client));
   client_ptr->Attach(window);
   return window;
 }
