@@ -63,6 +63,7 @@ soak: deps $(BUILD)/build.ninja
 	  --output-on-failure -j $(JOBS)
 
 fuzz: deps
+	@./tools/install-deps.sh clang libclang-rt-14-dev
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(JOBS) ./fuzz/build.sh
 
 # Renders the pictures of the README into docs/screenshots/ from the program
