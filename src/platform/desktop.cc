@@ -82,7 +82,8 @@ void Desktop::CloseWindow(Window* window) {
     focus_window_ = nullptr;
     if (next) Activate(next, 0);
   }
-  if (window->owner_ == nullptr) quit_requested_ = true;
+  // The program ends with its root window; a dialog without an owner is not one.
+  if (window->owner_ == nullptr && !window->modal_) quit_requested_ = true;
   Uncover(uncovered);
   if (dispatch_depth_ == 0) DestroyClosed();
 }

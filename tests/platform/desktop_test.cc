@@ -374,3 +374,25 @@ TEST(HeadlessActions, UnknownIdsAreReportedNotIgnored) {
 
 }  // namespace
 }  // namespace zentavo
+
+namespace zentavo {
+namespace {
+
+TEST(DesktopModality, ClosingADialogWithoutOwnerDoesNotEndTheProgram) {
+  Fixture f;
+  f.Open("main", nullptr, FrameStyle::kMain);
+  DialogTemplate dialog;
+  dialog.caption = "Notice";
+  dialog.width = 100;
+  dialog.height = 40;
+  dialog.controls = {{DialogControl::Kind::kButton, {30, 20, 70, 38}, "OK", TextAlign::kLeft, 1}};
+  ASSERT_NE(f.desktop.RunModalDialog(nullptr, dialog), nullptr);
+  f.desktop.Update();
+  f.desktop.KeyDown(Key::kEscape);
+  EXPECT_EQ(f.desktop.ModalDialog(), nullptr);
+  EXPECT_FALSE(f.desktop.quit_requested());
+  EXPECT_EQ(f.desktop.Windows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zentavo
