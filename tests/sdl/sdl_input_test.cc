@@ -1,0 +1,134 @@
+// SDL's events as the desktop receives them: scaled pointer positions, the
+// keys the desktop knows, and the events that end or re-present.
+#include "platform/sdl/sdl_input.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zentavo {
+namespace {
+
+class Recorder : public WindowClient {
+ public:
+  explicit Recorder(std::vector<int>* commands) : commands_(commands) {}
+  void Paint(Canvas&) override {}
+  void Command(int id) override { commands_->push_back(id); }
+
+ private:
+  std::vector<int>* commands_;
+};
+
+struct Fixture {
+  Fixture() {
+    WindowSpec window_spec;
+    window_spec.title = "main";
+    window_spec.style = FrameStyle::kMain;
+    window_spec.frame = {0, 0, 640, 480};
+    MenuItem help{"Help", 0, {{"About", 12, {}, false}}, false};
+    window_spec.menu.popups = {help};
+    window_spec.buttons = {ButtonSpec::At(1000, "Press", 10, 260, 200, 35)};
+    window = desktop.CreateWindow(std::move(window_spec), std::make_unique<Recorder>(&commands));
+    desktop.Update();
+  }
+  EventEffect Button(Uint32 type, Uint8 button, int x, int y, int scale) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return DeliverSdlEvent(e, scale, desktop);
+  }
+  EventEffect Key(Uint32 type, SDL_Keycode sym, Uint16 mod = 0, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    return DeliverSdlEvent(e, 1, desktop);
+  }
+
+  Desktop desktop;
+  Window* window = nullptr;
+  std::vector<int> commands;
+};
+
+TEST(SdlInput, PointerPositionsAreScaledBackToTheScreen) {
+  for (int scale : {1, 2, 3}) {
+    Fixture f;
+    // The button's middle on the screen: client (110, 277) + (1, 39).
+    int x = 111 * scale + scale - 1;
+    int y = 316 * scale;
+    f.Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y, scale);
+    f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y, scale);
+    EXPECT_EQ(f.commands, std::vector<int>{1000}) << "scale " << scale;
+  }
+}
+
+TEST(SdlInput, MiddleButtonIsNotALeftClick) {
+  Fixture f;
+  f.Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 111, 316, 1);
+  f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 111, 316, 1);
+  EXPECT_TRUE(f.commands.empty());
+}
+
+TEST(SdlInput, KeypadEnterAndSpacePressTheFocusedButton) {
+  Fixture f;
+  f.Key(SDL_KEYDOWN, SDLK_TAB);
+  f.Key(SDL_KEYDOWN, SDLK_KP_ENTER);
+  f.Key(SDL_KEYDOWN, SDLK_SPACE);
+  EXPECT_EQ(f.commands, (std::vector<int>{1000, 1000}));
+}
+
+TEST(SdlInput, AltAloneOpensTheMenuBarButAltWithAKeyDoesNot) {
+  Fixture f;
+  f.Key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT);
+  f.Key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT, 1);  // the held key repeats
+  f.Key(SDL_KEYUP, SDLK_LALT);
+  f.Key(SDL_KEYDOWN, SDLK_RETURN);  // drops "Help"
+  f.Key(SDL_KEYDOWN, SDLK_RETURN);  // chooses "About"
+  EXPECT_EQ(f.commands, std::vector<int>{12});
+
+  Fixture g;
+  g.Key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT);
+  g.Key(SDL_KEYDOWN, SDLK_x, KMOD_LALT);
+  g.Key(SDL_KEYUP, SDLK_LALT);
+  g.Key(SDL_KEYDOWN, SDLK_RETURN);
+  g.Key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_TRUE(g.commands.empty());
+}
+
+TEST(SdlInput, AltF4ClosesAndQuitAndExposeTellTheLoop) {
+  Fixture f;
+  f.Key(SDL_KEYDOWN, SDLK_F4, KMOD_LALT);
+  EXPECT_TRUE(f.desktop.quit_requested());
+
+  Fixture g;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(DeliverSdlEvent(quit, 1, g.desktop), EventEffect::kQuit);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_EQ(DeliverSdlEvent(exposed, 1, g.desktop), EventEffect::kRepresent);
+}
+
+TEST(SdlInput, PointsOffTheWindowStayOnTheScreen) {
+  Fixture f;
+  // A caption drag whose pointer leaves the window: the desktop sees a
+  // point on the screen's edge.
+  f.Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 9, 1);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 5000;
+  motion.motion.y = 5000;
+  DeliverSdlEvent(motion, 1, f.desktop);
+  f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5000, 5000, 1);
+  EXPECT_LT(f.window->frame().top, 480);
+  EXPECT_LT(f.window->frame().left, 640);
+}
+
+}  // namespace
+}  // namespace zentavo
