@@ -11,16 +11,20 @@
 namespace zentavo::bench {
 namespace {
 
+// Opens window in program; a failure skips the benchmark with its reason.
+bool OpenOrSkip(benchmark::State& state, BenchProgram& program, const WindowUnderTest& window) {
+  std::string error;
+  if (program.Open(window, &error)) return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
 // The window's paint of its whole client area as the desktop runs it after
 // an invalidation with erasing: the light grey first, then the client's
 // Paint on a canvas clipped to the whole area.
 void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
   BenchProgram program;
-  std::string error;
-  if (!program.Open(window, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!OpenOrSkip(state, program, window)) return;
   Window* w = program.top();
   Surface& surface = w->client_surface();
   const Rect all = surface.Bounds();
@@ -38,11 +42,7 @@ void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
 // every window under it.
 void UpdateWindow(benchmark::State& state, const WindowUnderTest& window) {
   BenchProgram program;
-  std::string error;
-  if (!program.Open(window, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!OpenOrSkip(state, program, window)) return;
   Window* w = program.top();
   const Rect all = w->client_surface().Bounds();
   for (auto _ : state) {
@@ -56,11 +56,7 @@ void UpdateWindow(benchmark::State& state, const WindowUnderTest& window) {
 // the paint is measured in.
 void FillWindow(benchmark::State& state, const WindowUnderTest& window) {
   BenchProgram program;
-  std::string error;
-  if (!program.Open(window, &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!OpenOrSkip(state, program, window)) return;
   Surface& surface = program.top()->client_surface();
   const Rect all = surface.Bounds();
   for (auto _ : state) {
