@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -169,15 +170,9 @@ TEST(PatternsPaint, FrameTicksAndIndicatedNumberField) {
 
 // --- The window on the desktop ---------------------------------------------
 
-class StillClock : public Clock {
- public:
-  long HundredthsOfDay() override { return 4321; }
-};
-
 class PatternsWindowTest : public ::testing::Test {
  protected:
   PatternsWindowTest() {
-    app_.Start();
     desktop_.PressButton(app_.main_window(), 1005);
     desktop_.Update();
     window_ = desktop_.TopWindow();
@@ -202,10 +197,10 @@ class PatternsWindowTest : public ::testing::Test {
     }
   }
 
-  Desktop desktop_;
-  DrawHistory history_ = DrawHistory::BuiltIn();
-  StillClock clock_;
-  App app_{desktop_, history_, clock_};
+  testing::SystemFixture fixture_;
+  Desktop& desktop_ = fixture_.desktop;
+  DrawHistory& history_ = fixture_.history;
+  App& app_ = fixture_.app;
   Window* window_ = nullptr;
 };
 

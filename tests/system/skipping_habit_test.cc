@@ -16,6 +16,7 @@
 #include "platform/surface.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
@@ -307,15 +308,9 @@ TEST(SkippingPaint, TheShorterAllDrawsLabelLeavesNothingOfALongerOne) {
 
 // --- The window on the desktop ---------------------------------------------
 
-class StillClock : public Clock {
- public:
-  long HundredthsOfDay() override { return 4321; }
-};
-
 class SkippingWindowTest : public ::testing::Test {
  protected:
   SkippingWindowTest() {
-    app_.Start();
     desktop_.PressButton(app_.main_window(), 1008);
     desktop_.Update();
     window_ = desktop_.TopWindow();
@@ -332,10 +327,10 @@ class SkippingWindowTest : public ::testing::Test {
         << "number " << app_.state().TestedNumber << " period " << app_.state().TimePeriod;
   }
 
-  Desktop desktop_;
-  DrawHistory history_ = DrawHistory::BuiltIn();
-  StillClock clock_;
-  App app_{desktop_, history_, clock_};
+  testing::SystemFixture fixture_;
+  Desktop& desktop_ = fixture_.desktop;
+  DrawHistory& history_ = fixture_.history;
+  App& app_ = fixture_.app;
   Window* window_ = nullptr;
 };
 
