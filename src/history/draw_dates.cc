@@ -17,15 +17,20 @@ namespace {
 constexpr std::array<int, 13> kDaysPerMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr int kFirstTwiceWeeklyDraw = 63;  // Wednesday July 18, 1984
-constexpr int kDaysInEightYears = 2922;
-constexpr int kDaysInFourYears = 1461;
 
-// The draw-date walk's own leap rule: every fourth year. It is true up to
-// February 2100, which no held or appended draw reaches in practice.
-int WalkMonthLength(int month, int year) {
-  if (month == 2) return year % 4 == 0 ? 29 : 28;
+// The real calendar's leap rule. Every fourth year alone would put the
+// draws from March 2100 on a day early, and the history may grow that far.
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int RealMonthLength(int month, int year) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
   return kDaysPerMonth[month];
 }
+
+// From day 1 of month to day 1 of the same month a year later: the
+// February in between is that of the same year for January and February,
+// of the next year otherwise.
+int DaysInYearFrom(int month, int year) { return IsLeapYear(month <= 2 ? year : year + 1) ? 366 : 365; }
 
 int TruncatedProduct(double a, double b) { return static_cast<int>(std::trunc(a * b)); }
 
@@ -51,25 +56,18 @@ DrawDate DateOfDraw(int index) {
       date.weekday = "Wednesday";
     }
   }
-  while (d > kDaysInEightYears) {
-    d -= kDaysInEightYears;
-    date.year += 8;
+  // d is a day of the starting month that may run centuries past its end.
+  while (d > DaysInYearFrom(date.month, date.year)) {
+    d -= DaysInYearFrom(date.month, date.year);
+    ++date.year;
   }
-  while (d > kDaysInFourYears) {
-    d -= kDaysInFourYears;
-    date.year += 4;
-  }
-  // d is a day of the starting month that may run months past its end.
-  do {
-    const int length = WalkMonthLength(date.month, date.year);
-    if (d > length) {
-      d -= length;
-      if (++date.month > 12) {
-        date.month = 1;
-        ++date.year;
-      }
+  while (d > RealMonthLength(date.month, date.year)) {
+    d -= RealMonthLength(date.month, date.year);
+    if (++date.month > 12) {
+      date.month = 1;
+      ++date.year;
     }
-  } while (d > WalkMonthLength(date.month, date.year));
+  }
   date.day = d;
   return date;
 }

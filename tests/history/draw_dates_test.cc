@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "history/civil_calendar.h"
+#include "history/draw_history.h"
 
 namespace zentavo {
 namespace {
@@ -14,17 +16,21 @@ using testing::CivilFromDays;
 using testing::DaysFromCivil;
 using testing::WeekdayOfDays;
 
-// The day number of a draw by the game's schedule: weekly on Saturdays from
-// May 7, 1983 through index 62, then Wednesday July 18, 1984 and from there
-// alternately 3 and 4 days on.
-long ScheduledDay(int index) {
-  if (index <= 62) return DaysFromCivil(1983, 5, 7) + 7L * index;
-  const int k = index - 63;
-  return DaysFromCivil(1984, 7, 18) + 7L * (k / 2) + (k % 2 == 1 ? 3 : 0);
+// The day numbers of draws 0..last, stepped along the game's schedule:
+// weekly on Saturdays from May 7, 1983 through index 62, then from
+// Wednesday July 18, 1984 on Wednesdays and Saturdays.
+std::vector<long> ScheduledDays(int last) {
+  constexpr int kWednesday = 3;
+  std::vector<long> days{DaysFromCivil(1983, 5, 7)};
+  for (int index = 1; index <= last; ++index) {
+    const long before = days.back();
+    const int step = index <= 62 ? 7 : WeekdayOfDays(before) == kWednesday ? 3 : 4;
+    days.push_back(before + step);
+  }
+  return days;
 }
 
-void ExpectRealDate(int index) {
-  const long days = ScheduledDay(index);
+void ExpectRealDate(int index, long days) {
   const CivilDate real = CivilFromDays(days);
   const DrawDate date = DateOfDraw(index);
   EXPECT_EQ(date.year, real.year) << "index " << index;
@@ -33,15 +39,12 @@ void ExpectRealDate(int index) {
   EXPECT_EQ(date.weekday, DayNames[WeekdayOfDays(days)]) << "index " << index;
 }
 
-TEST(DateOfDraw, EveryHeldDrawAndTheNextFallOnItsRealDate) {
-  for (int index = 0; index <= 1380; ++index) ExpectRealDate(index);
-}
-
-// The walk's every-fourth-year rule holds until 2100, which is not a leap
-// year; appended draws would have to run for a century to get there.
-TEST(DateOfDraw, StaysOnTheRealCalendarUntilMarch2100) {
-  const long march_2100 = DaysFromCivil(2100, 3, 1);
-  for (int index = 1381; ScheduledDay(index) < march_2100; ++index) ExpectRealDate(index);
+// Appended and imported draws may take the history to index 32767, past the
+// century years 2100 and 2200, which are not leap years.
+TEST(DateOfDraw, EveryIndexFallsOnItsRealDate) {
+  const std::vector<long> days = ScheduledDays(kMaxDrawCount);
+  EXPECT_EQ(CivilFromDays(days[63]).day, 18);
+  for (int index = 0; index <= kMaxDrawCount; ++index) ExpectRealDate(index, days[index]);
 }
 
 TEST(DateOfDraw, ReferenceDates) {
@@ -55,7 +58,9 @@ TEST(DateOfDraw, ReferenceDates) {
       {35, "Saturday", 7, 1, 1984},    {62, "Saturday", 14, 7, 1984},
       {63, "Wednesday", 18, 7, 1984},  {64, "Saturday", 21, 7, 1984},
       {858, "Saturday", 29, 2, 1992},  {1379, "Wednesday", 26, 2, 1997},
-      {1380, "Saturday", 1, 3, 1997},
+      {1380, "Saturday", 1, 3, 1997},  {12128, "Saturday", 27, 2, 2100},
+      {12129, "Wednesday", 3, 3, 2100}, {22566, "Saturday", 8, 3, 2200},
+      {32767, "Wednesday", 8, 12, 2297},
   };
   for (const Case& c : cases) {
     const DrawDate date = DateOfDraw(c.index);
@@ -73,8 +78,9 @@ TEST(DateOfDraw, OnlyIndex858FallsOnAFebruary29) {
   }
 }
 
-TEST(CalendarMonthLength, MatchesTheRealCalendarFrom1983To2100) {
-  for (int year = 1983; year <= 2100; ++year) {
+// Draws reach December 2297; the rule's 2000 exception leaves 2400 wrong.
+TEST(CalendarMonthLength, MatchesTheRealCalendarFrom1983To2399) {
+  for (int year = 1983; year <= 2399; ++year) {
     for (int month = 1; month <= 12; ++month) {
       const int next_year = month == 12 ? year + 1 : year;
       const int next_month = month == 12 ? 1 : month + 1;
@@ -95,8 +101,8 @@ int RealFirstWeekday(int month, int year) {
   return WeekdayOfDays(DaysFromCivil(year, month, 1)) + 1;
 }
 
-TEST(FirstWeekdayOfMonth, MatchesTheRealCalendarFrom1983To2100) {
-  for (int year = 1983; year <= 2100; ++year)
+TEST(FirstWeekdayOfMonth, MatchesTheRealCalendarFrom1983To2399) {
+  for (int year = 1983; year <= 2399; ++year)
     for (int month = 1; month <= 12; ++month)
       EXPECT_EQ(FirstWeekdayOfMonth(month, year), RealFirstWeekday(month, year))
           << month << "/" << year;
@@ -119,6 +125,8 @@ TEST(FirstWeekdayOfMonth, WorkedExamples) {
   EXPECT_EQ(FirstWeekdayOfMonth(1, 1997), 4);
   EXPECT_EQ(FirstWeekdayOfMonth(2, 1997), 7);
   EXPECT_EQ(FirstWeekdayOfMonth(3, 1997), 7);
+  EXPECT_EQ(FirstWeekdayOfMonth(2, 2100), 2);  // Monday
+  EXPECT_EQ(FirstWeekdayOfMonth(3, 2100), 2);
 }
 
 TEST(CentreText, PadsBothSidesUntilWideEnough) {
@@ -157,6 +165,7 @@ TEST(UpdateDrawDateTexts, ExactTextsOfTheFirstAndLastDraws) {
       {1, "14", "Saturday May 14, 1983", "Saturday May 14, 1983" + std::string(8, ' ') + " (2 Draws)"},
       {1379, "26", "Wednesday February 26, 1997", "Wednesday February 26, 1997   (1380 Draws)"},
       {1380, " 1", "Saturday March  1, 1997", "Saturday March  1, 1997" + std::string(6, ' ') + " (1381 Draws)"},
+      {12129, " 3", "Wednesday March  3, 2100", "Wednesday March  3, 2100" + std::string(5, ' ') + " (12130 Draws)"},
   };
   for (const Case& c : cases) {
     DrawDateTexts texts;

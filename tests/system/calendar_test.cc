@@ -61,38 +61,54 @@ std::string Two(int day) { return day < 10 ? " " + std::to_string(day) : std::to
 
 DrawRecord SomeRecord() { return DrawRecord{{3, 9, 14, 27, 33, 41}}; }
 
+// The month of draw i as a real calendar shows it, with the draw's day
+// framed and falling on a Wednesday or a Saturday.
+void ExpectRealMonthOfDraw(int i) {
+  const Civil real = RealDateOfDraw(i);
+  const CalendarFigures f = ComputeCalendarFigures(i, SomeRecord());
+  ASSERT_EQ(f.date.year, real.year) << "draw " << i;
+  ASSERT_EQ(f.date.month, real.month) << "draw " << i;
+  ASSERT_EQ(f.date.day, real.day) << "draw " << i;
+
+  const long first = DaysFromCivil(real.year, real.month, 1);
+  const int lead = WeekdayOf(first);
+  const int length = RealMonthLength(real.year, real.month);
+  int framed = 0;
+  for (int r = 1; r <= 6; ++r) {
+    for (int j = 1; j <= 7; ++j) {
+      const int day = 7 * (r - 1) + (j - 1) - lead + 1;
+      const bool in_month = day >= 1 && day <= length;
+      const CalendarCell& cell = f.Cell(r, j);
+      ASSERT_EQ(cell.text, in_month ? Two(day) : "  ") << "draw " << i << " row " << r << " col " << j;
+      ASSERT_EQ(cell.framed, in_month && day == real.day) << "draw " << i << " row " << r << " col " << j;
+      framed += cell.framed;
+      // The framed day stands in the column of the draw's weekday.
+      if (cell.framed) {
+        ASSERT_EQ(DayNames[j - 1], f.date.weekday) << "draw " << i;
+      }
+    }
+  }
+  ASSERT_EQ(framed, 1) << "draw " << i;
+  const int weekday = WeekdayOf(DaysFromCivil(real.year, real.month, real.day));
+  ASSERT_TRUE(weekday == 3 || weekday == 6) << "draw " << i;
+}
+
 TEST(CalendarFigures, EveryMonthOfTheHistoryMatchesARealCalendar) {
   std::set<std::pair<int, int>> months_seen;
   // Every held draw and the next one after the newest.
   for (int i = 0; i <= 1380; ++i) {
+    ExpectRealMonthOfDraw(i);
     const Civil real = RealDateOfDraw(i);
-    const CalendarFigures f = ComputeCalendarFigures(i, SomeRecord());
-    ASSERT_EQ(f.date.year, real.year) << "draw " << i;
-    ASSERT_EQ(f.date.month, real.month) << "draw " << i;
-    ASSERT_EQ(f.date.day, real.day) << "draw " << i;
     months_seen.insert({real.year, real.month});
-
-    const long first = DaysFromCivil(real.year, real.month, 1);
-    const int lead = WeekdayOf(first);
-    const int length = RealMonthLength(real.year, real.month);
-    int framed = 0;
-    for (int r = 1; r <= 6; ++r) {
-      for (int j = 1; j <= 7; ++j) {
-        const int day = 7 * (r - 1) + (j - 1) - lead + 1;
-        const bool in_month = day >= 1 && day <= length;
-        const CalendarCell& cell = f.Cell(r, j);
-        ASSERT_EQ(cell.text, in_month ? Two(day) : "  ") << "draw " << i << " row " << r << " col " << j;
-        ASSERT_EQ(cell.framed, in_month && day == real.day) << "draw " << i << " row " << r << " col " << j;
-        framed += cell.framed;
-      }
-    }
-    ASSERT_EQ(framed, 1) << "draw " << i;
-    // A draw falls on a Wednesday or a Saturday.
-    const int weekday = WeekdayOf(DaysFromCivil(real.year, real.month, real.day));
-    ASSERT_TRUE(weekday == 3 || weekday == 6) << "draw " << i;
   }
   // May 1983 through March 1997.
   EXPECT_EQ(months_seen.size(), 8u + 13 * 12 + 3);
+}
+
+// Appended draws run to December 2297, across 2100 and 2200, which are not
+// leap years.
+TEST(CalendarFigures, EveryDrawThatCanBeAddedMatchesARealCalendar) {
+  for (int i = 1381; i <= kMaxDrawCount; ++i) ExpectRealMonthOfDraw(i);
 }
 
 std::string RowText(const CalendarFigures& f, int r) {
@@ -136,6 +152,26 @@ TEST(CalendarFigures, MarchNineteenNinetySevenNeedsAllSixRows) {
   EXPECT_TRUE(f.Cell(1, 7).framed);
   EXPECT_EQ(f.texts.DrawDateText, "Saturday March  1, 1997");
   for (int n : f.numbers) EXPECT_EQ(n, 0);
+}
+
+// February 2100 has 28 days, so the Wednesday after Saturday the 27th is
+// March 3, framed under "We".
+TEST(CalendarFigures, AcrossTheEndOfFebruaryTwentyOneHundred) {
+  const CalendarFigures february = ComputeCalendarFigures(12128, SomeRecord());
+  EXPECT_EQ(february.texts.DrawDateText, "Saturday February 27, 2100");
+  EXPECT_EQ(february.first_weekday, 2);
+  EXPECT_EQ(february.month_length, 28);
+  EXPECT_EQ(RowText(february, 4), "[21][22][23][24][25][26][27]");
+  EXPECT_EQ(RowText(february, 5), "[28][  ][  ][  ][  ][  ][  ]");
+  EXPECT_TRUE(february.Cell(4, 7).framed);
+
+  const CalendarFigures march = ComputeCalendarFigures(12129, SomeRecord());
+  EXPECT_EQ(march.texts.DrawDateText, "Wednesday March  3, 2100");
+  EXPECT_EQ(march.title, CentreText("March  2100", 30));
+  EXPECT_EQ(march.first_weekday, 2);
+  EXPECT_EQ(RowText(march, 1), "[  ][ 1][ 2][ 3][ 4][ 5][ 6]");
+  EXPECT_TRUE(march.Cell(1, 4).framed);
+  EXPECT_FALSE(march.Cell(1, 3).framed);
 }
 
 TEST(CalendarFigures, OneDigitDayFramesOnlyItsOwnCell) {
@@ -213,6 +249,15 @@ TEST(SelectDatePaint, GridNumbersAndTextsStandWhereTheyBelong) {
   EXPECT_TRUE(HasColorIn(s, 280, 96, 286, 109, colors::kBlack));
   // The prompt in dark blue at (330, 276).
   EXPECT_TRUE(HasColorIn(s, 330, 276, 600, 289, colors::kDarkBlue));
+}
+
+TEST(SelectDatePaint, MarchTwentyOneHundredFramesTheThirdUnderWednesday) {
+  const Surface s = PaintedCalendar(12129, SomeRecord());
+  EXPECT_EQ(CellFrameTopLeft(s, 1, 4), colors::kRed);
+  EXPECT_EQ(CellFrameBottomRight(s, 1, 4), colors::kRed);
+  EXPECT_EQ(CellFrameTopLeft(s, 1, 3), colors::kLightGrey);
+  // Day 3 in row 1, column 4: " 3 " from x = 148, in black.
+  EXPECT_TRUE(HasColorIn(s, 156, 96, 162, 109, colors::kBlack));
 }
 
 }  // namespace
