@@ -337,5 +337,24 @@ TEST(SelectDateWindow, ChartAndTrendVariantsFollowAnAppendedDraw) {
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
 }
 
+// 2100 is not a leap year: the draw after Saturday February 27, 2100 is
+// Wednesday March 3, framed in the Wednesday column of its month.
+TEST(SelectDateWindow, DrawsOfTwentyOneHundredStandOnTheirRealDays) {
+  SystemFixture f(DrawHistory::FromArchive(chart_testing::RandomArchive(12130, 2100)));
+  f.Press(1004);
+  ASSERT_EQ(f.state().SelectedDraw, 12129);
+  EXPECT_EQ(f.state().date_texts.DrawDateText, "Wednesday March  3, 2100");
+  EXPECT_EQ(f.ClientPixel(CellCorner(1, 4).x, CellCorner(1, 4).y), colors::kRed);
+  EXPECT_EQ(RedCellFrames(f), 1);
+  f.Press(1021);
+  EXPECT_EQ(f.state().date_texts.DrawDateText, "Saturday February 27, 2100");
+  EXPECT_EQ(f.ClientPixel(CellCorner(4, 7).x, CellCorner(4, 7).y), colors::kRed);
+  EXPECT_EQ(RedCellFrames(f), 1);
+  f.Press(1022);
+  f.Press(1020);
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
+                                       "Wednesday March  3, 2100      (12130 Draws)", colors::kBlue));
+}
+
 }  // namespace
 }  // namespace zentavo
