@@ -26,10 +26,18 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
   auto y_at = [&](int k) { return f.hits[out.first_row + k - 2] ? 1.0 : 0.0; };
 
   double sum_x = 0, sum_y = 0;
+  long hits = 0, weighted_hits = 0;  // the sum of y and of k·y, in whole numbers
   for (int k = 1; k <= n; ++k) {
     sum_x += k;
     sum_y += y_at(k);
+    const int y = f.hits[out.first_row + k - 2] ? 1 : 0;
+    hits += y;
+    weighted_hits += k * y;
   }
+  // The slope and the correlation have the sign of Sxy, and N·Sxy is this
+  // whole number: their texts take the sign from it, not from doubles whose
+  // rounding may leave a residue either side of zero.
+  const long n_sxy = n * weighted_hits - n * (n + 1L) / 2 * hits;
   out.mx = sum_x / n;
   out.my = sum_y / n;
   for (int k = 1; k <= n; ++k) {
@@ -50,14 +58,15 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
   std::string percentage = "--.---";
   if (sx != 0 && sy != 0) {
     out.r = cov / sx / sy;
-    correlation = FixedText(*out.r, 4);
+    correlation = SignedFixedText(*out.r, 4, n_sxy);
     percentage = FixedText(*out.r * *out.r * 100, 3);
   }
   out.correlation = Drawn(PadLeft(correlation, 8), 8);
   out.percentage = Drawn("{" + PadLeft(percentage, 6) + "%}", 9);
 
   const double per_draw = (out.e - out.a) / n;
-  const std::string factor = std::fabs(per_draw) < 10 ? FixedText(per_draw * 1000, 2) : " ---.--";
+  const std::string factor = std::fabs(per_draw) < 10 ? SignedFixedText(per_draw * 1000, 2, n_sxy)
+                                                     : " ---.--";
   out.factor = Drawn(PadLeft(factor, 7), 7);
   out.frequency = Drawn(PadLeft(FixedText(out.my * 100, 2), 5) + "%", 6);
 
@@ -71,12 +80,14 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
+  assert(!std::signbit(value) && "a figure that may be negative needs SignedFixedText");
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  // A tiny negative residue of the sums must not show as "-0.00".
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  return buffer;
+}
+
+std::string SignedFixedText(double value, int decimals, long exact_sign) {
+  return (exact_sign < 0 ? "-" : "") + FixedText(std::fabs(value), decimals);
 }
 
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int tested_number) {

@@ -43,8 +43,13 @@ struct RegressionFigures {
 // tested_number 1..42.
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int tested_number);
 
-// value fixed-point with the given decimals, rounded, "-" only before a
-// value that does not round to zero.
+// value, never negative, fixed-point with the given decimals, rounded.
 std::string FixedText(double value, int decimals);
+
+// value fixed-point with the given decimals, rounded, with "-" before it when
+// exact_sign is negative, however small the value, and never otherwise.
+// exact_sign is a whole number of the value's true sign: the value itself
+// may carry a residue of rounding either side of zero.
+std::string SignedFixedText(double value, int decimals, long exact_sign);
 
 }  // namespace zentavo

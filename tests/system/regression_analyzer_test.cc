@@ -8,7 +8,9 @@
 #include "analyses/regression_analyzer_figures.h"
 #include "analyses/regression_analyzer_paint.h"
 #include "chart_common_fixtures.h"
+#include "exact_regression_texts.h"
 #include "history/draw_history.h"
+#include "history/journal.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
 #include "system_fixture.h"
@@ -135,6 +137,51 @@ TEST(RegressionFiguresTest, TextsAreTheRoundedFiguresInTheirWidths) {
 
 // Six drawings in the six weeks' newer half: Sxx 143, Sxy 18, Syy 3, so
 // b = 18/143, r^2 = 324/429. In the older half Sxy is -18.
+void ExpectExactTexts(const DrawHistory& h) {
+  for (int number = 1; number <= 42; ++number) {
+    const RegressionFigures f = ComputeRegressionFigures(h, number);
+    for (int p = 1; p <= 5; ++p) {
+      const RegressionPeriodFigures& s = f.periods[p - 1];
+      const regression_testing::PeriodTexts exact =
+          regression_testing::ExactPeriodTexts(HitsFromArchive(h, number, kLengths[p]));
+      SCOPED_TRACE("number " + std::to_string(number) + " period " + std::to_string(p));
+      EXPECT_EQ(s.factor, exact.factor);
+      EXPECT_EQ(s.correlation, exact.correlation);
+      EXPECT_EQ(s.percentage, exact.percentage);
+      EXPECT_EQ(s.frequency, exact.frequency);
+    }
+  }
+}
+
+// All 210 rows of the built-in history, 42 numbers by 5 periods.
+TEST(RegressionFiguresTest, TextsAreTheExactlyRoundedFigures) {
+  ExpectExactTexts(DrawHistory::BuiltIn());
+  ExpectExactTexts(DrawHistory::FromArchive(RandomArchive(555, 21)));
+}
+
+// Two corrections give number 26 a two-year N·Sxy of -312, so Sxy = -1.5
+// and 1000·b = -1500/749892, about -0.002: a negative slope, however small,
+// keeps its sign.
+constexpr const char* kTinyNegativeSlopeJournal =
+    "zentavo-journal 1\n"
+    "correct 1172 5 7 10 15 23 26 5008f325\n"
+    "correct 1376 7 14 26 32 33 38 7d7d6ba1\n";
+
+DrawHistory WithTinyNegativeSlopeFor26() {
+  DrawHistory h = DrawHistory::BuiltIn();
+  EXPECT_EQ(ReplayJournal(kTinyNegativeSlopeJournal, h).AppliedCount(), 2);
+  return h;
+}
+
+TEST(RegressionFiguresTest, ATinyNegativeSlopeIsWrittenWithItsSign) {
+  const DrawHistory h = WithTinyNegativeSlopeFor26();
+  const RegressionPeriodFigures s = ComputeRegressionFigures(h, 26).periods[0];
+  EXPECT_NEAR(s.Sxy, -1.5, 1e-9);
+  EXPECT_EQ(s.factor, "  -0.00");
+  EXPECT_EQ(s.correlation, " -0.0003");
+  ExpectExactTexts(h);
+}
+
 TEST(RegressionFiguresTest, HandWorkedSixWeekPeriods) {
   struct Case {
     std::vector<int> places;
@@ -193,12 +240,26 @@ TEST(RegressionFiguresTest, MissingDrawLowersTheFrequency) {
   EXPECT_EQ(missing.periods[4].frequency, "91.67%");
 }
 
-TEST(RegressionFiguresTest, NoNegativeZero) {
-  EXPECT_EQ(FixedText(-0.0001, 2), "0.00");
-  EXPECT_EQ(FixedText(-0.004, 2), "0.00");
-  EXPECT_EQ(FixedText(-0.005001, 2), "-0.01");
-  EXPECT_EQ(FixedText(0.86904, 4), "0.8690");
-  EXPECT_EQ(FixedText(-125.874, 2), "-125.87");
+// The sign comes from the exact sign given, not from the double: a residue
+// of rounding around an exact zero shows no sign, a true negative value
+// keeps it however close to zero it rounds.
+TEST(RegressionFiguresTest, SignOfFixedTextsIsTheExactSign) {
+  struct Case {
+    double value;
+    int decimals;
+    long exact_sign;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-0.0001, 2, -1, "-0.00"},   {-0.004, 2, -312, "-0.00"},  {-0.005001, 2, -1, "-0.01"},
+      {-1e-17, 2, 0, "0.00"},      {1e-17, 4, 0, "0.0000"},     {-0.0, 2, 0, "0.00"},
+      {0.86904, 4, 18, "0.8690"},  {-0.86904, 4, -18, "-0.8690"}, {-125.874, 2, -1, "-125.87"},
+      {0.004, 2, 1, "0.00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SignedFixedText(c.value, c.decimals, c.exact_sign), c.text) << c.value;
+  EXPECT_EQ(FixedText(0.0, 3), "0.000");
+  EXPECT_EQ(FixedText(14.4230769, 2), "14.42");
 }
 
 TEST(RegressionPaintTest, TextsAsDrawn) {
@@ -290,6 +351,13 @@ TEST(RegressionWindowTest, NumberUpFrom42RepaintsForNumber1) {
   EXPECT_EQ(sys.state().TestedNumber, 1);
   EXPECT_EQ(sys.top()->client_surface().pixels(),
             Render(ComputeRegressionFigures(sys.history, 1)).pixels());
+}
+
+TEST(RegressionWindowTest, ATinyNegativeSlopeShowsItsSign) {
+  testing::SystemFixture sys(WithTinyNegativeSlopeFor26());
+  sys.Press(1001);
+  sys.Choose(626);
+  EXPECT_TRUE(ShowsText(sys.top()->client_surface(), 205, 18, "  -0.00", colors::kBlue));
 }
 
 }  // namespace
