@@ -179,17 +179,17 @@ TEST_F(CsvImport, AFileWithoutItsHeaderOrRowsIsRefused) {
 TEST_F(CsvImport, NoDrawPastTheLargestHistory) {
   const DrawHistory nearly_full =
       DrawHistory::FromArchive(app_testing::FairArchive(3, kMaxDrawCount - 1));
-  // Past 2100 the schedule's dates leave the civil calendar, so the rows
-  // take theirs from the export's last line.
+  // The rows go on from the export's last line, on the real dates of the
+  // two draws after it (December 2297, past the century years 2100 and 2200).
   const std::string csv = DrawsCsv(nearly_full);
   const std::string last_held = csv.substr(csv.rfind("\r\n", csv.size() - 3) + 2);
   const CsvImportPlan plan =
-      PlanCsvImport(header_ + last_held + "32766,2297-12-02,Saturday,1,2,3,4,5,6\r\n" +
-                        "32767,2297-12-06,Wednesday,1,2,3,4,5,6\r\n",
+      PlanCsvImport(header_ + last_held + "32766,2297-12-04,Saturday,1,2,3,4,5,6\r\n" +
+                        "32767,2297-12-08,Wednesday,1,2,3,4,5,6\r\n",
                     nearly_full);
   EXPECT_EQ(plan.faults,
             std::vector<std::string>{"line 4: the history holds at most 32767 draws; draw "
-                                     "32767 of 2297-12-06 (Wednesday) cannot be added"});
+                                     "32767 of 2297-12-08 (Wednesday) cannot be added"});
 }
 
 }  // namespace
