@@ -25,12 +25,11 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
   const int n = out.N;
   auto y_at = [&](int k) { return f.hits[out.first_row + k - 2] ? 1.0 : 0.0; };
 
-  double sum_x = 0, sum_y = 0;
-  long hits = 0, weighted_hits = 0;  // the sum of y and of k·y, in whole numbers
+  double sum_x = 0;
+  long hits = 0, weighted_hits = 0;  // the sums of y and of k·y, whole numbers
   for (int k = 1; k <= n; ++k) {
-    sum_x += k;
-    sum_y += y_at(k);
     const int y = f.hits[out.first_row + k - 2] ? 1 : 0;
+    sum_x += k;
     hits += y;
     weighted_hits += k * y;
   }
@@ -39,7 +38,7 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
   // rounding may leave a residue either side of zero.
   const long n_sxy = n * weighted_hits - n * (n + 1L) / 2 * hits;
   out.mx = sum_x / n;
-  out.my = sum_y / n;
+  out.my = static_cast<double>(hits) / n;
   for (int k = 1; k <= n; ++k) {
     const double dx = k - out.mx;
     const double dy = y_at(k) - out.my;

@@ -30,7 +30,9 @@ int RealMonthLength(int month, int year) {
 // From day 1 of month to day 1 of the same month a year later: the
 // February in between is that of the same year for January and February,
 // of the next year otherwise.
-int DaysInYearFrom(int month, int year) { return IsLeapYear(month <= 2 ? year : year + 1) ? 366 : 365; }
+int DaysInYearFrom(int month, int year) {
+  return IsLeapYear(month <= 2 ? year : year + 1) ? 366 : 365;
+}
 
 int TruncatedProduct(double a, double b) { return static_cast<int>(std::trunc(a * b)); }
 
