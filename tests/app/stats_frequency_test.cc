@@ -1,4 +1,5 @@
 #include "app/cli/stats_frequency.h"
+#include "app/cli/stats_json.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,13 @@ TEST(FrequencyChartStats, NoTestBelowOneAndAHalfExpectedPerNumber) {
   ASSERT_TRUE(before.test.has_value());
   EXPECT_EQ(before.test->degrees_of_freedom, 35);
   EXPECT_EQ(before.test->statistic, before.games[0].test->statistic);
+  const std::string json = FrequencyStatsJson(before);
+  EXPECT_NE(json.find("{\"numbers\": 42, \"draws\": 10, \"expected_per_number\": "
+                      "1.4285714285714286, \"chi_square\": null, \"degrees_of_freedom\": 0, "
+                      "\"p_value\": null}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"minimum_expected_for_test\": 1.5"), std::string::npos);
   const FrequencyStats from = ComputeFrequencyChartStats(history, 752);
   ASSERT_TRUE(from.games[1].test.has_value());
   EXPECT_EQ(from.test->degrees_of_freedom, 76);

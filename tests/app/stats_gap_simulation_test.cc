@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/cli/stats_json.h"
 #include "app/cli/stats_skipping.h"
 #include "fair_history.h"
 
@@ -86,6 +87,23 @@ TEST(SkippingStats, TheSameHistoryGivesTheSameP) {
   // The chi-square table gave 0.017 here; the p-value given 11 gaps lies
   // higher, its span reaching past 0.05.
   EXPECT_GT(a.p_value_high, 0.05);
+}
+
+TEST(SkippingStatsJson, SaysHowThePValueWasFound) {
+  const DrawHistory history = DrawHistory::BuiltIn();
+  const SkippingStats s = ComputeSkippingStats(history, 29, 3);
+  const std::string json = SkippingStatsJson(s);
+  EXPECT_NE(json.find("\"p_value_simulation\": {\"placements\": 9999, \"drawings\": 11, "
+                      "\"period_draws\": 52, \"draws_before\": 1"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"degrees_of_freedom\": 1, \"p_value\": "), std::string::npos) << json;
+  // One ended gap: no test, and nothing simulated.
+  const std::string none = SkippingStatsJson(ComputeSkippingStats(history, 7, 5));
+  EXPECT_NE(none.find("\"chi_square\": null, \"degrees_of_freedom\": 0, \"p_value\": null, "
+                      "\"p_value_simulation\": null"),
+            std::string::npos)
+      << none;
 }
 
 TEST(PoolGapLengths, ElevenGapsAreTheFewestThatMakeATest) {
