@@ -2,7 +2,7 @@
 // needs are there, and counts read right for one.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,19 @@ using app_testing::Record;
 
 std::string Text(const DrawHistory& history, const std::string& what, StatsSelection selection) {
   return StatsReport(what, history, selection, StatsFormat::kText, "{}");
+}
+
+// Whether a count of one stands before a plural: "1 draws", not "11 draws".
+bool OneBeforeAPlural(const std::string& text) {
+  for (const char* plural : {"draws", "ended gaps", "times", "degrees", "drawings", "gaps"}) {
+    const std::string phrase = std::string("1 ") + plural;
+    for (size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
+      if (at == 0 || !(std::isdigit(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '.')) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 int Occurrences(const std::string& text, const std::string& phrase) {
@@ -107,8 +120,6 @@ const TextCase kCases[] = {
 TEST(StatsText, EveryReportKindSaysWhatAReaderNeeds) {
   const DrawHistory built_in = DrawHistory::BuiltIn();
   const DrawHistory few = FewDrawsHistory();
-  // A count of one followed by a plural.
-  const std::regex one_plural("(^|[^0-9.])1 (draws|ended gaps|times|degrees|drawings|gaps)");
   for (const TextCase& c : kCases) {
     const std::string text = Text(c.few_draws ? few : built_in, c.what, c.selection);
     SCOPED_TRACE(testing::Message() << c.what << "\n" << text);
@@ -116,7 +127,7 @@ TEST(StatsText, EveryReportKindSaysWhatAReaderNeeds) {
                                 "the same chance, 1 in 7 (6 of 42), in the next draw.\n"),
               1);
     for (const char* phrase : c.phrases) EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
-    EXPECT_FALSE(std::regex_search(text, one_plural));
+    EXPECT_FALSE(OneBeforeAPlural(text));
     EXPECT_EQ(text.find("95% range"), std::string::npos);
     EXPECT_EQ(text.find("outside by chance"), std::string::npos);
     EXPECT_EQ(text.find("too few draws for a test"), std::string::npos);
