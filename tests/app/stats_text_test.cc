@@ -76,8 +76,7 @@ const TextCase kCases[] = {
      false,
      {"59.06 with 76 degrees of freedom, the sum of the two games' tests (35 for the 737 draws of "
       "6 of 36, 41 for the 638 draws of 6 of 42), p = 0.925",
-      "Draws before 741 were of the 6-of-36 game, with 1 in 6 for each number; the next draw is "
-      "of the 6-of-42 game."}},
+      "Draws before 741 were of the 6-of-36 game, with 1 in 6 for each number.\n"}},
     {"frequency-chart",
      {0, 0, 745},
      false,
@@ -93,8 +92,8 @@ const TextCase kCases[] = {
      {"11 ended gaps",
       "The p-value is simulated, not read from the chi-square table, as the gaps must fit in the "
       "period: the 11 drawings placed at random among the period's 52 counted draws, 9999 times",
-      "Tested over all 42 numbers, one period at a time, a fair draw gives on average about 2 "
-      "p-values (5% of 42) below 0.05 by chance."}},
+      "Tested over all 42 numbers, one period at a time, a fair draw puts on average 5% of the "
+      "p-values below 0.05 by chance, about 2 of 42.\n"}},
     {"skipping",
      {7, 5, 0},
      false,
@@ -112,8 +111,8 @@ const TextCase kCases[] = {
      false,
      {"the window's Reg.Factor is the slope x 1000", "slope -0.000168 (Reg.Factor -0.17)",
       "Of these 5 p-values a fair draw puts 0.25 below 0.05 on average; they are not independent",
-      "Tested over all 42 numbers, period by period, a fair draw gives on average about 2 "
-      "p-values"}},
+      "Tested over all 42 numbers, period by period, a fair draw puts on average 5% of the "
+      "p-values below 0.05 by chance"}},
     {"regression", {1, 0, 0}, true, {"t = ", "with 1 degree of freedom"}},
 };
 
@@ -132,6 +131,16 @@ TEST(StatsText, EveryReportKindSaysWhatAReaderNeeds) {
     EXPECT_EQ(text.find("outside by chance"), std::string::npos);
     EXPECT_EQ(text.find("too few draws for a test"), std::string::npos);
   }
+}
+
+TEST(StatsText, TheNextDrawsChanceIsThatOfItsGame) {
+  // Every history from the built-in one on ends in the 42-number game; one
+  // of 400 draws would still be in the 36-number game.
+  EXPECT_NE(Text(DrawHistory::BuiltIn(), "overdue", {}).find("1 in 7 (6 of 42), in the next draw"),
+            std::string::npos);
+  const DrawHistory early = DrawHistory::FromArchive(FairArchive(9, 400));
+  EXPECT_NE(Text(early, "frequency-chart", {0, 0, 100}).find("1 in 6 (6 of 36), in the next draw"),
+            std::string::npos);
 }
 
 TEST(StatsText, RegFactorIsTheWindowsFactor) {

@@ -60,19 +60,10 @@ std::string Degrees(int degrees_of_freedom) {
   return Plural(degrees_of_freedom, "degree of freedom", "degrees of freedom");
 }
 
-// The next draw is always one of the 42-number game: every history holds
-// more draws than the 36-number game had.
-std::string NextDrawLine() {
-  const int numbers = GameNumbers(kFirstDrawOf42);
-  return "A draw does not remember: whatever came before, every number has the same chance, 1 in " +
-         std::to_string(numbers / kNumbersPerDraw) + " (" + std::to_string(kNumbersPerDraw) +
-         " of " + std::to_string(numbers) + "), in the next draw.\n";
-}
-
 // How many of the p-values of all 42 numbers a fair draw puts below 0.05.
 std::string AcrossNumbersLine(const char* what) {
   return std::string("Tested over all 42 numbers, ") + what +
-         " a fair draw gives on average about 2 p-values (5% of 42) below 0.05 by chance.\n";
+         " a fair draw puts on average 5% of the p-values below 0.05 by chance, about 2 of 42.\n";
 }
 
 std::string GameName(int numbers) { return "6-of-" + std::to_string(numbers) + " game"; }
@@ -112,6 +103,13 @@ std::string FrequencyTestLines(const FrequencyStats& s) {
 
 }  // namespace
 
+std::string NextDrawLine(int next_draw_index) {
+  const int numbers = GameNumbers(next_draw_index);
+  return "A draw does not remember: whatever came before, every number has the same chance, 1 in " +
+         std::to_string(numbers / kNumbersPerDraw) + " (" + std::to_string(kNumbersPerDraw) +
+         " of " + std::to_string(numbers) + "), in the next draw.\n";
+}
+
 std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title) {
   std::ostringstream out;
   out << title << ", draws " << s.first_draw << " to " << s.last_draw << ": "
@@ -137,11 +135,8 @@ std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title
   out << FrequencyTestLines(s);
   if (s.first_draw < kFirstDrawOf42) {
     out << "Draws before " << kFirstDrawOf42 << " were of the " << GameName(GameNumbers(0))
-        << ", with 1 in " << GameNumbers(0) / kNumbersPerDraw
-        << " for each number; the next draw is of the " << GameName(GameNumbers(kFirstDrawOf42))
-        << ".\n";
+        << ", with 1 in " << GameNumbers(0) / kNumbersPerDraw << " for each number.\n";
   }
-  out << NextDrawLine();
   return out.str();
 }
 
@@ -183,7 +178,6 @@ std::string SkippingStatsText(const SkippingStats& s) {
         << ") = " << PValue(s.open_gap_chance)
         << ", the chance of so long a gap, not of the next draw\n";
   }
-  out << NextDrawLine();
   return out.str();
 }
 
@@ -200,7 +194,6 @@ std::string OverdueStatsText(const OverdueStats& s) {
     out << line;
   }
   out << "(+: not drawn since the 42-number game began)\n";
-  out << NextDrawLine();
   return out.str();
 }
 
@@ -214,7 +207,6 @@ std::string ConjunctionStatsText(const ConjunctionStats& s) {
       << "\n";
   out << "Outside the range: " << NumberList(s.outside, s.counts, "beside it")
       << "; a fair draw puts " << Fixed(s.expected_outside, 2) << " of the 41 outside on average\n";
-  out << NextDrawLine();
   return out.str();
 }
 
@@ -244,7 +236,6 @@ std::string RegressionStatsText(const RegressionStats& s) {
            "shorter ones.\n";
   }
   if (tests > 0) out << AcrossNumbersLine("period by period,");
-  out << NextDrawLine();
   return out.str();
 }
 
