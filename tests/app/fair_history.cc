@@ -31,8 +31,8 @@ std::vector<DrawRecord> FairArchive(uint32_t seed, int draws) {
   return archive;
 }
 
-void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last,
-                   int drawings, std::mt19937& random) {
+void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last, int drawings,
+                   std::mt19937& random) {
   std::vector<int> draws(last - first + 1);
   std::iota(draws.begin(), draws.end(), first);
   std::shuffle(draws.begin(), draws.end(), random);
@@ -49,7 +49,8 @@ void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int 
     }
     int replacement = number;
     std::uniform_int_distribution<int> pick(1, 42);
-    while (!wanted && (replacement == number || r.Contains(replacement))) replacement = pick(random);
+    while (!wanted && (replacement == number || r.Contains(replacement)))
+      replacement = pick(random);
     r.numbers[slot] = static_cast<uint8_t>(replacement);
     std::sort(r.numbers.begin(), r.numbers.end());
   }

@@ -23,7 +23,7 @@ std::vector<DrawRecord> FairArchive(uint32_t seed, int draws);
 // the 42-number game) of a fair archive, those draws chosen uniformly at
 // random: for that number, a fair history given how often it was drawn
 // there. The other numbers of a changed draw lose or gain one place.
-void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last,
-                   int drawings, std::mt19937& random);
+void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last, int drawings,
+                   std::mt19937& random);
 
 }  // namespace zentavo::app_testing

@@ -1,11 +1,11 @@
 #include "app/cli/stats_frequency.h"
-#include "app/cli/stats_json.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "analyses/frequency_analyzer_figures.h"
+#include "app/cli/stats_json.h"
 #include "dateselect/frequency_chart_figures.h"
 #include "fair_history.h"
 

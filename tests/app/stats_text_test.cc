@@ -25,7 +25,8 @@ bool OneBeforeAPlural(const std::string& text) {
   for (const char* plural : {"draws", "ended gaps", "times", "degrees", "drawings", "gaps"}) {
     const std::string phrase = std::string("1 ") + plural;
     for (size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1)) {
-      if (at == 0 || !(std::isdigit(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '.')) {
+      if (at == 0 ||
+          !(std::isdigit(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '.')) {
         return true;
       }
     }
@@ -80,7 +81,8 @@ const TextCase kCases[] = {
     {"frequency-chart",
      {0, 0, 745},
      false,
-     {"its 4 draws give 0.57 expected per number", "35 degrees of freedom, the 6-of-36 game alone"}},
+     {"its 4 draws give 0.57 expected per number",
+      "35 degrees of freedom, the 6-of-36 game alone"}},
     {"frequency-chart",
      {0, 0, 0},
      false,
@@ -97,7 +99,8 @@ const TextCase kCases[] = {
     {"skipping",
      {7, 5, 0},
      false,
-     {"1 ended gap,", "too few gaps for a test", "the chance of so long a gap, not of the next draw"}},
+     {"1 ended gap,", "too few gaps for a test",
+      "the chance of so long a gap, not of the next draw"}},
     {"overdue", {}, false, {"number  gap  P(gap >= g)"}},
     {"conjunction",
      {7, 1, 0},
@@ -122,8 +125,9 @@ TEST(StatsText, EveryReportKindSaysWhatAReaderNeeds) {
   for (const TextCase& c : kCases) {
     const std::string text = Text(c.few_draws ? few : built_in, c.what, c.selection);
     SCOPED_TRACE(testing::Message() << c.what << "\n" << text);
-    EXPECT_EQ(Occurrences(text, "A draw does not remember: whatever came before, every number has "
-                                "the same chance, 1 in 7 (6 of 42), in the next draw.\n"),
+    EXPECT_EQ(Occurrences(text,
+                          "A draw does not remember: whatever came before, every number has "
+                          "the same chance, 1 in 7 (6 of 42), in the next draw.\n"),
               1);
     for (const char* phrase : c.phrases) EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
     EXPECT_FALSE(OneBeforeAPlural(text));

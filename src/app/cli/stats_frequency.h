@@ -21,7 +21,7 @@ inline constexpr double kMinimumExpectedForTest = 1.5;
 struct GameFrequencyTest {
   int numbers = 0;  // 36 or 42
   int draws = 0;
-  double expected = 0;  // per number: 6 draws / numbers
+  double expected = 0;                // per number: 6 draws / numbers
   std::optional<ChiSquareTest> test;  // none when expected < kMinimumExpectedForTest
 };
 

@@ -34,15 +34,17 @@ double GroupedGapStatistic(const std::vector<GapGroup>& groups) {
 }
 
 SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& layout,
-                     double statistic, const GapSimulation& simulation) {
+                         double statistic, const GapSimulation& simulation) {
   assert(layout.drawings >= 1 && layout.drawings <= layout.period_draws);
   assert(!groups.empty() && !groups.back().last && "the last group takes every longer length");
   // The group of every gap length a placement can give.
   std::vector<int> group_of(static_cast<size_t>(layout.before + layout.period_draws), 0);
   for (size_t k = 0; k < groups.size(); ++k) {
-    const int end = groups[k].last ? std::min(*groups[k].last + 1, static_cast<int>(group_of.size()))
-                                   : static_cast<int>(group_of.size());
-    for (int length = groups[k].first; length < end; ++length) group_of[length] = static_cast<int>(k);
+    const int end = groups[k].last
+                        ? std::min(*groups[k].last + 1, static_cast<int>(group_of.size()))
+                        : static_cast<int>(group_of.size());
+    for (int length = groups[k].first; length < end; ++length)
+      group_of[length] = static_cast<int>(k);
   }
 
   std::mt19937 random(simulation.seed);

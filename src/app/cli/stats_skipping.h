@@ -30,15 +30,15 @@ struct SkippingStats {
   // Counter k < 99: gaps of k draws; counter 99: 99 or more.
   std::array<int, kSkipCounters> observed{};
   std::array<double, kSkipCounters> expected{};
-  std::optional<int> open_gap;        // none when the newest counted draw holds the number
-  double open_gap_chance = 0;         // P(gap >= open gap)
+  std::optional<int> open_gap;   // none when the newest counted draw holds the number
+  double open_gap_chance = 0;    // P(gap >= open gap)
   std::vector<GapGroup> groups;  // adjacent lengths pooled to an expected count >= 5
   // None with fewer than two groups. Its p-value is simulated given the
   // number of gaps (see stats_gap_test.h), not read from the chi-square
   // table; degrees_of_freedom is the number of groups less one.
   std::optional<ChiSquareTest> test;
-  int placements = 0;     // the random placements behind the p-value
-  GapLayout layout;       // what they placed
+  int placements = 0;      // the random placements behind the p-value
+  GapLayout layout;        // what they placed
   double p_value_low = 0;  // the span of the p-value as equal statistics fall
   double p_value_high = 0;
 };

@@ -125,8 +125,8 @@ std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title
     if (s.expected[n] == 0) {
       out << "not in the game in these draws\n";
     } else {
-      out << "expected " << Fixed(s.expected[n], 2) << " times each; a fair draw keeps each count within "
-          << Range(s.ranges[n]) << "\n";
+      out << "expected " << Fixed(s.expected[n], 2)
+          << " times each; a fair draw keeps each count within " << Range(s.ranges[n]) << "\n";
     }
     n = last + 1;
   }
@@ -143,8 +143,9 @@ std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title
 std::string SkippingStatsText(const SkippingStats& s) {
   std::ostringstream out;
   out << "Skipping of number " << s.number << ", " << kPeriodNames[s.period] << ": "
-      << Plural(s.gaps, "ended gap", "ended gaps") << ", measured in counted draws of the 42-number game (from draw "
-      << kFirstDrawOf42 << "; " << Counted(s.draws_counted, s.left_out) << ")\n";
+      << Plural(s.gaps, "ended gap", "ended gaps")
+      << ", measured in counted draws of the 42-number game (from draw " << kFirstDrawOf42 << "; "
+      << Counted(s.draws_counted, s.left_out) << ")\n";
   out << "Geometric law of a fair draw: P(gap = g) = (1/7)(6/7)^g\n";
   for (const GapGroup& g : s.groups) {
     std::string lengths = std::to_string(g.first);
@@ -166,9 +167,9 @@ std::string SkippingStatsText(const SkippingStats& s) {
         << " as equal statistics fall)\n";
     out << "The p-value is simulated, not read from the chi-square table, as the gaps must fit in "
            "the period: the "
-        << Plural(s.layout.drawings, "drawing", "drawings") << " placed at random among the period's "
-        << Plural(s.layout.period_draws, "counted draw", "counted draws") << ", "
-        << s.placements
+        << Plural(s.layout.drawings, "drawing", "drawings")
+        << " placed at random among the period's "
+        << Plural(s.layout.period_draws, "counted draw", "counted draws") << ", " << s.placements
         << " times, and the share of placements as far out or further (those exactly as far out "
            "ordered at random)\n";
     out << AcrossNumbersLine("one period at a time,");
