@@ -11,15 +11,15 @@ namespace {
 
 // A whole number in [0, bound) from the generator's own words, so that the
 // placements, and with them the p-values, are the same with every standard
-// library (std::uniform_int_distribution is not).
-int Below(std::mt19937& random, int bound) {
-  const uint64_t range = uint64_t{1} << 32;
-  const uint64_t limit = range - range % static_cast<uint64_t>(bound);
-  uint64_t word;
-  do {
-    word = random();
-  } while (word >= limit);
-  return static_cast<int>(word % static_cast<uint64_t>(bound));
+// library (std::uniform_int_distribution is not). Lemire's multiply and
+// reject: unbiased, and a division only in the rare rejecting case.
+int Below(std::mt19937& random, uint32_t bound) {
+  uint64_t product = uint64_t{random()} * bound;
+  if (static_cast<uint32_t>(product) < bound) {
+    const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;
+    while (static_cast<uint32_t>(product) < threshold) product = uint64_t{random()} * bound;
+  }
+  return static_cast<int>(product >> 32);
 }
 
 }  // namespace
@@ -50,7 +50,8 @@ SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& l
   std::mt19937 random(simulation.seed);
   std::vector<int> draws(static_cast<size_t>(layout.period_draws));
   std::iota(draws.begin(), draws.end(), 0);
-  std::vector<int> chosen(static_cast<size_t>(layout.drawings));
+  // The chosen draws as bits, read back in order a word at a time.
+  std::vector<uint64_t> chosen(static_cast<size_t>(layout.period_draws + 63) / 64, 0);
   std::vector<GapGroup> placed = groups;
   // Equal statistics come from equal counts by the same arithmetic; the
   // margin only guards against a last-bit difference.
@@ -60,15 +61,18 @@ SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& l
     // The first places of a Fisher-Yates shuffle: a uniform choice of the
     // drawings' draws, whatever order the previous placement left.
     for (int k = 0; k < layout.drawings; ++k) {
-      std::swap(draws[k], draws[k + Below(random, layout.period_draws - k)]);
-      chosen[k] = draws[k];
+      std::swap(draws[k], draws[k + Below(random, static_cast<uint32_t>(layout.period_draws - k))]);
+      chosen[draws[k] / 64] |= uint64_t{1} << (draws[k] % 64);
     }
-    std::sort(chosen.begin(), chosen.end());
     for (GapGroup& g : placed) g.observed = 0;
     int previous = -1 - layout.before;
-    for (int draw : chosen) {
-      ++placed[group_of[draw - previous - 1]].observed;
-      previous = draw;
+    for (size_t w = 0; w < chosen.size(); ++w) {
+      for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
+        const int draw = static_cast<int>(w * 64) + __builtin_ctzll(bits);
+        ++placed[group_of[draw - previous - 1]].observed;
+        previous = draw;
+      }
+      chosen[w] = 0;
     }
     const double x = GroupedGapStatistic(placed);
     if (x > statistic + margin) {

@@ -9,7 +9,8 @@
 // free geometric gaps and the chi-square table misjudges them, badly in
 // short periods. Given N, a fair draw places the N drawings uniformly at
 // random among the period's counted draws; the p-value is the share of such
-// placements whose statistic reaches the observed one.
+// placements whose statistic reaches the observed one, those that equal it
+// ordered at random.
 namespace zentavo::cli {
 
 // Gap lengths first..last pooled into one group of the statistic.
