@@ -122,6 +122,10 @@ struct RateCase {
   int most_drawings;
 };
 
+void PrintTo(const RateCase& c, std::ostream* out) {
+  *out << "period " << c.period << ", " << c.histories << " histories";
+}
+
 class GapTestRate : public testing::TestWithParam<RateCase> {};
 
 TEST_P(GapTestRate, FairHistoriesGivePBelowFivePercentOneTimeInTwenty) {
