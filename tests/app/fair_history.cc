@@ -31,4 +31,29 @@ std::vector<DrawRecord> FairArchive(uint32_t seed, int draws) {
   return archive;
 }
 
+void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last, int drawings,
+                   std::mt19937& random) {
+  std::vector<int> draws(last - first + 1);
+  std::iota(draws.begin(), draws.end(), first);
+  std::shuffle(draws.begin(), draws.end(), random);
+  for (size_t k = 0; k < draws.size(); ++k) {
+    DrawRecord& r = archive[draws[k]];
+    const bool wanted = static_cast<int>(k) < drawings;
+    if (wanted == r.Contains(number)) continue;
+    // Swap one number of the draw, number itself when it must go, for one
+    // the draw does not hold, number itself when it must come.
+    std::uniform_int_distribution<int> place(0, 5);
+    int slot = place(random);
+    for (int i = 0; i < 6; ++i) {
+      if (r.numbers[i] == number) slot = i;
+    }
+    int replacement = number;
+    std::uniform_int_distribution<int> pick(1, 42);
+    while (!wanted && (replacement == number || r.Contains(replacement)))
+      replacement = pick(random);
+    r.numbers[slot] = static_cast<uint8_t>(replacement);
+    std::sort(r.numbers.begin(), r.numbers.end());
+  }
+}
+
 }  // namespace zentavo::app_testing

@@ -19,4 +19,11 @@ DrawRecord FairDraw(std::mt19937& random, int numbers);
 // draws fair draws: 6 of 36 before draw 741, 6 of 42 from it on.
 std::vector<DrawRecord> FairArchive(uint32_t seed, int draws);
 
+// Makes number come up in exactly `drawings` of the draws first..last (of
+// the 42-number game) of a fair archive, those draws chosen uniformly at
+// random: for that number, a fair history given how often it was drawn
+// there. The other numbers of a changed draw lose or gain one place.
+void PlaceDrawings(std::vector<DrawRecord>& archive, int number, int first, int last, int drawings,
+                   std::mt19937& random);
+
 }  // namespace zentavo::app_testing

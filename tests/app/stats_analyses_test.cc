@@ -102,7 +102,8 @@ TEST(SkippingStatsSimulation, GapTestRejectsFairHistoriesAboutOneTimeInTwenty) {
   constexpr int kHistories = 600;
   for (int seed = 1; seed <= kHistories; ++seed) {
     const DrawHistory history = DrawHistory::FromArchive(FairArchive(5000 + seed, 1380));
-    const SkippingStats s = ComputeSkippingStats(history, 1 + seed % 42, 6);
+    const SkippingStats s = ComputeSkippingStats(history, 1 + seed % 42, 6,
+                                                 GapSimulation{static_cast<uint32_t>(seed), 199});
     ASSERT_TRUE(s.test.has_value());
     if (s.test->p_value < 0.05) ++below;
   }

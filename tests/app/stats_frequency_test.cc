@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analyses/frequency_analyzer_figures.h"
+#include "app/cli/stats_json.h"
 #include "dateselect/frequency_chart_figures.h"
 #include "fair_history.h"
 
@@ -145,6 +146,76 @@ TEST(FrequencyStatsSimulation, ChartPValuesOverBothGamesAreSpreadEvenly) {
   ExpectEven(SpreadOver(kHistories,
                         [](const DrawHistory& h) { return ComputeFrequencyChartStats(h, 1379); }),
              kHistories);
+}
+
+TEST(FrequencyChartStats, NoTestBelowOneAndAHalfExpectedPerNumber) {
+  const DrawHistory history = DrawHistory::BuiltIn();
+  // Six numbers of 36 a draw: 9 draws give the 1.5 expected a test needs.
+  for (int draw = 0; draw <= 8; ++draw) {
+    SCOPED_TRACE(testing::Message() << "draw " << draw);
+    const FrequencyStats s = ComputeFrequencyChartStats(history, draw);
+    ASSERT_EQ(s.games.size(), 1u);
+    EXPECT_NEAR(s.games[0].expected, (draw + 1) / 6.0, 1e-12);
+    EXPECT_EQ(s.test.has_value(), draw == 8);
+    EXPECT_EQ(s.games[0].test.has_value(), draw == 8);
+  }
+  // Draw 741 is left out, so the 42-number game reaches 11 draws, 1.57
+  // expected, at draw 752; before it the 36-number game is tested alone.
+  const FrequencyStats before = ComputeFrequencyChartStats(history, 751);
+  ASSERT_EQ(before.games.size(), 2u);
+  EXPECT_EQ(before.games[1].draws, 10);
+  EXPECT_FALSE(before.games[1].test.has_value());
+  ASSERT_TRUE(before.test.has_value());
+  EXPECT_EQ(before.test->degrees_of_freedom, 35);
+  EXPECT_EQ(before.test->statistic, before.games[0].test->statistic);
+  const std::string json = FrequencyStatsJson(before);
+  EXPECT_NE(json.find("{\"numbers\": 42, \"draws\": 10, \"expected_per_number\": "
+                      "1.4285714285714286, \"chi_square\": null, \"degrees_of_freedom\": 0, "
+                      "\"p_value\": null}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"minimum_expected_for_test\": 1.5"), std::string::npos);
+  const FrequencyStats from = ComputeFrequencyChartStats(history, 752);
+  ASSERT_TRUE(from.games[1].test.has_value());
+  EXPECT_EQ(from.test->degrees_of_freedom, 76);
+
+  // Six weeks with three draws not held: 9 draws of 6 of 42, 1.29 expected.
+  std::vector<DrawRecord> archive = FairArchive(3, 1380);
+  for (int i : {1370, 1374, 1379}) archive[i] = DrawRecord{};
+  const FrequencyStats short_period = ComputeFrequencyStats(DrawHistory::FromArchive(archive), 5);
+  EXPECT_EQ(short_period.draws_counted, 9);
+  EXPECT_FALSE(short_period.test.has_value());
+}
+
+// p <= 0.05 among the tests of fair histories where a test is just made:
+// charts of 9 to 30 draws of 6 of 36, and the 12 and 26 draws of 6 of 42
+// of the two shortest periods.
+TEST(FrequencyStatsSimulation, SmallCountsRejectFairHistoriesAboutOneTimeInTwenty) {
+  struct Rate {
+    int printed = 0;
+    int below = 0;
+    void Add(const FrequencyStats& s) {
+      ASSERT_TRUE(s.test.has_value());
+      ++printed;
+      if (s.test->p_value <= 0.05) ++below;
+    }
+    double Share() const { return static_cast<double>(below) / printed; }
+  };
+  Rate chart, periods;
+  for (int draw : {8, 9, 10, 11, 12, 14, 17, 20, 25, 30}) {
+    for (int seed = 1; seed <= 400; ++seed) {
+      const DrawHistory h = DrawHistory::FromArchive(FairArchive(1000 * draw + seed, 208));
+      chart.Add(ComputeFrequencyChartStats(h, draw));
+    }
+  }
+  for (int seed = 1; seed <= 2000; ++seed) {
+    const DrawHistory h = DrawHistory::FromArchive(FairArchive(900000 + seed, 1380));
+    periods.Add(ComputeFrequencyStats(h, 4 + seed % 2));
+  }
+  for (const Rate* rate : {&chart, &periods}) {
+    EXPECT_GE(rate->Share(), 0.03) << rate->below << " of " << rate->printed;
+    EXPECT_LE(rate->Share(), 0.07) << rate->below << " of " << rate->printed;
+  }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ struct GameCounts {
 // six numbers drawn without replacement make the counts of a fair game
 // vary less than free multinomial counts would, by exactly that factor.
 std::optional<ChiSquareTest> GameTest(const GameCounts& game) {
-  if (game.draws == 0) return std::nullopt;
   const int k = game.numbers;
   const double expected = static_cast<double>(kNumbersPerDraw) * game.draws / k;
+  if (expected < kMinimumExpectedForTest) return std::nullopt;
   double pearson = 0;
   for (int n = 1; n <= k; ++n) {
     const double d = game.counts[n] - expected;
@@ -72,9 +72,12 @@ FrequencyStats StatsOverDraws(const DrawHistory& history, int first, int last) {
   int degrees = 0;
   for (const GameCounts& game : by_game) {
     if (game.draws == 0) continue;
-    GameFrequencyTest t{game.numbers, game.draws, GameTest(game)};
-    statistic += t.test->statistic;
-    degrees += t.test->degrees_of_freedom;
+    const double expected = static_cast<double>(kNumbersPerDraw) * game.draws / game.numbers;
+    GameFrequencyTest t{game.numbers, game.draws, expected, GameTest(game)};
+    if (t.test) {
+      statistic += t.test->statistic;
+      degrees += t.test->degrees_of_freedom;
+    }
     s.games.push_back(t);
   }
   s.test = ChiSquareOf(statistic, degrees);

@@ -12,12 +12,17 @@
 // from what fair draws give by chance.
 namespace zentavo::cli {
 
+// Below this expected count per number the chi-square law misjudges the
+// counts of a game, and no test is made.
+inline constexpr double kMinimumExpectedForTest = 1.5;
+
 // The counted draws of one game (6 of 36 or 6 of 42) and the corrected
 // Pearson statistic of its counts.
 struct GameFrequencyTest {
   int numbers = 0;  // 36 or 42
   int draws = 0;
-  std::optional<ChiSquareTest> test;  // none without draws
+  double expected = 0;                // per number: 6 draws / numbers
+  std::optional<ChiSquareTest> test;  // none when expected < kMinimumExpectedForTest
 };
 
 struct FrequencyStats {
@@ -32,8 +37,9 @@ struct FrequencyStats {
   std::vector<int> outside;              // numbers whose count lies outside its range
   double expected_outside = 0;           // how many a fair draw puts outside by chance
   std::vector<GameFrequencyTest> games;  // one per game among the draws
-  // The sum of the games' statistics, a chi-square with the summed degrees
-  // of freedom, as the games are independent; none without counted draws.
+  // The sum of the statistics of the games that have a test, a chi-square
+  // with the summed degrees of freedom, as the games are independent; none
+  // when no game has one.
   std::optional<ChiSquareTest> test;
 };
 

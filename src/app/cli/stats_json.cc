@@ -61,10 +61,12 @@ std::string FrequencyStatsJson(const FrequencyStats& s) {
   json.Key("games").BeginArray();
   for (const GameFrequencyTest& game : s.games) {
     json.BeginObject().Key("numbers").Int(game.numbers).Key("draws").Int(game.draws);
+    json.Key("expected_per_number").Real(game.expected);
     Test(json, game.test);
     json.EndObject();
   }
   json.EndArray();
+  json.Key("minimum_expected_for_test").Real(kMinimumExpectedForTest);
   Test(json, s.test);
   return json.EndObject().Text();
 }
@@ -96,6 +98,16 @@ std::string SkippingStatsJson(const SkippingStats& s) {
   }
   json.EndArray();
   Test(json, s.test);
+  json.Key("p_value_simulation");
+  if (s.test) {
+    json.BeginObject().Key("placements").Int(s.placements);
+    json.Key("drawings").Int(s.layout.drawings).Key("period_draws").Int(s.layout.period_draws);
+    json.Key("draws_before").Int(s.layout.before);
+    json.Key("p_value_low").Real(s.p_value_low).Key("p_value_high").Real(s.p_value_high);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
   return json.EndObject().Text();
 }
 

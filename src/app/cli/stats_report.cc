@@ -77,7 +77,7 @@ std::string StatsReport(const std::string& what, const DrawHistory& history,
                         const StatsSelection& selection, StatsFormat format,
                         const std::string& figures_json) {
   const std::string stats = Statistics(what, history, selection, format);
-  if (format == StatsFormat::kText) return stats;
+  if (format == StatsFormat::kText) return stats + NextDrawLine(history.DrawCount());
   return WithKey(figures_json, "stats", stats);
 }
 

@@ -48,7 +48,8 @@ std::vector<GapGroup> PoolGapLengths(double expected_total) {
   }
 }
 
-SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number, int time_period) {
+SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number, int time_period,
+                                   const GapSimulation& simulation) {
   SkippingStats s;
   s.number = tested_number;
   s.period = time_period;
@@ -58,11 +59,13 @@ SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number
   // Lengths of gaps between drawings, and of the stretch before the first
   // drawing of the game: by memorylessness both follow the same law.
   std::vector<int> lengths;
+  GapLayout layout;
   int gap = 0;
   for (int i = kFirstDrawOf42; i <= last; ++i) {
     const DrawRecord& r = history.Archive(i);
     if (!s.left_out.Counted(ClassifyDraw(i, r))) continue;
     ++s.draws_counted;
+    if (i >= first_in_period && layout.period_draws++ == 0) layout.before = gap;
     if (!r.Contains(tested_number)) {
       ++gap;
       continue;
@@ -84,15 +87,23 @@ SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number
 
   if (s.gaps == 0) return s;
   s.groups = PoolGapLengths(s.gaps);
-  double statistic = 0;
   for (GapGroup& group : s.groups) {
     for (int length : lengths) {
       if (length >= group.first && (!group.last || length <= *group.last)) ++group.observed;
     }
-    const double d = group.observed - group.expected;
-    statistic += d * d / group.expected;
   }
-  s.test = ChiSquareOf(statistic, static_cast<int>(s.groups.size()) - 1);
+  if (s.groups.size() < 2) return s;
+  layout.drawings = s.gaps;
+  ChiSquareTest test;
+  test.statistic = GroupedGapStatistic(s.groups);
+  test.degrees_of_freedom = static_cast<int>(s.groups.size()) - 1;
+  const SimulatedP p = SimulatedGapP(s.groups, layout, test.statistic, simulation);
+  test.p_value = p.value;
+  s.test = test;
+  s.p_value_low = p.low;
+  s.p_value_high = p.high;
+  s.layout = layout;
+  s.placements = simulation.placements;
   return s;
 }
 

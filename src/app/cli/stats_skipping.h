@@ -7,6 +7,7 @@
 #include "analyses/skipping_habit_figures.h"
 #include "app/cli/stats_distributions.h"
 #include "app/cli/stats_draws.h"
+#include "app/cli/stats_gap_test.h"
 #include "history/draw_history.h"
 
 // The gaps of the skipping-habit table against the geometric law of a fair
@@ -20,13 +21,6 @@
 // tested.
 namespace zentavo::cli {
 
-struct GapGroup {
-  int first = 0;
-  std::optional<int> last;  // none: this length and every longer one
-  int observed = 0;
-  double expected = 0;
-};
-
 struct SkippingStats {
   int number = 0;
   int period = 0;
@@ -36,14 +30,22 @@ struct SkippingStats {
   // Counter k < 99: gaps of k draws; counter 99: 99 or more.
   std::array<int, kSkipCounters> observed{};
   std::array<double, kSkipCounters> expected{};
-  std::optional<int> open_gap;        // none when the newest counted draw holds the number
-  double open_gap_chance = 0;         // P(gap >= open gap)
-  std::vector<GapGroup> groups;       // adjacent lengths pooled to an expected count >= 5
-  std::optional<ChiSquareTest> test;  // none with fewer than two groups
+  std::optional<int> open_gap;   // none when the newest counted draw holds the number
+  double open_gap_chance = 0;    // P(gap >= open gap)
+  std::vector<GapGroup> groups;  // adjacent lengths pooled to an expected count >= 5
+  // None with fewer than two groups. Its p-value is simulated given the
+  // number of gaps (see stats_gap_test.h), not read from the chi-square
+  // table; degrees_of_freedom is the number of groups less one.
+  std::optional<ChiSquareTest> test;
+  int placements = 0;      // the random placements behind the p-value
+  GapLayout layout;        // what they placed
+  double p_value_low = 0;  // the span of the p-value as equal statistics fall
+  double p_value_high = 0;
 };
 
 // tested_number 1..42, time_period 1..6.
-SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number, int time_period);
+SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number, int time_period,
+                                   const GapSimulation& simulation = GapSimulation());
 
 // Pools lengths 0, 1, 2, ... from the shortest on, each group closing once
 // its expected count reaches 5; the last group takes every longer length.

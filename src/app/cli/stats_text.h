@@ -17,4 +17,8 @@ std::string OverdueStatsText(const OverdueStats& s);
 std::string ConjunctionStatsText(const ConjunctionStats& s);
 std::string RegressionStatsText(const RegressionStats& s);
 
+// That the past does not change the next draw, at archive index
+// next_draw_index, and the chance it gives every number.
+std::string NextDrawLine(int next_draw_index);
+
 }  // namespace zentavo::cli
