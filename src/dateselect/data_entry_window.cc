@@ -31,6 +31,7 @@ void DataEntryWindow::Paint(Canvas& canvas) {
 }
 
 void DataEntryWindow::LeftButtonDown(Point client) {
+  cursor_.typed = 0;  // digits typed before a press do not begin the next number
   ClickX = client.x;
   ClickY = client.y;
   if (EntryPressAccepted(client)) app_.SendInternalCommand(cmd::kToggleEntryNumber);
@@ -38,12 +39,13 @@ void DataEntryWindow::LeftButtonDown(Point client) {
 
 void DataEntryWindow::KeyDown(Key key) {
   if (key == Key::kSpace || key == Key::kReturn) {
-    EntryCursor shown = cursor_;
-    shown.shown = true;
-    shown.typed = 0;
-    const bool toggle = cursor_.shown;
-    MoveCursor(shown);
-    if (toggle) LeftButtonDown(EntryCellPoint(cursor_.number));
+    if (cursor_.shown) {
+      LeftButtonDown(EntryCellPoint(cursor_.number));
+    } else {
+      EntryCursor shown = cursor_;
+      shown.shown = true;
+      MoveCursor(shown);
+    }
     return;
   }
   const std::optional<EntryCursor> moved = EntryCursorAfterKey(cursor_, key);

@@ -392,6 +392,9 @@ TEST(KeyboardEntersADraw, ADigitTakesTheFocusFromAButton) {
   auto* entry = static_cast<DataEntryWindow*>(f.top()->client());
   EXPECT_EQ(entry->EntryNumbers, (EntrySlots{0, 0, 0, 0, 0, 42}));
   EXPECT_EQ(f.state().WindowState, 13);
+  // A click between two digits: the second begins a number of its own.
+  f.Do("key:1 " + EntryCell(20) + " key:7 key:Return");
+  EXPECT_EQ(entry->EntryNumbers, (EntrySlots{0, 0, 0, 7, 20, 42}));
 }
 
 // --- Keys a window has no use for -----------------------------------------
