@@ -181,7 +181,11 @@ inline EventOutcome PressKey(Desktop& d, ChoiceSource& c) {
       {"Up", Key::kUp, false},        {"Down", Key::kDown, false},    {"Return", Key::kReturn, false},
       {"Escape", Key::kEscape, false}, {"Space", Key::kSpace, false}, {"Tab", Key::kTab, false},
       {"Shift+Tab", Key::kTab, true}, {"Alt", Key::kAlt, false},      {"F4", Key::kF4, false},
-      {"Other", Key::kOther, false},
+      {"Other", Key::kOther, false},  {"Home", Key::kHome, false},    {"End", Key::kEnd, false},
+      {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
+      {"Plus", Key::kPlus, false},    {"Minus", Key::kMinus, false},  {"0", Key::kDigit0, false},
+      {"1", Key::kDigit1, false},     {"2", Key::kDigit2, false},     {"4", Key::kDigit4, false},
+      {"7", Key::kDigit7, false},     {"9", Key::kDigit9, false},
   };
   const Named& k = kKeys[c.Below(sizeof kKeys / sizeof kKeys[0])];
   KeyMods mods;

@@ -42,6 +42,9 @@ inline constexpr int kNoConjunctionClick = 1000;
 // the chart (60..605, 31..392), otherwise no click.
 int ConjunctionClickFor(Point client);
 
+// A point of number n's label, where a press selects n.
+constexpr Point ConjunctionLabelPoint(int n) { return {13 * n + 50, 363}; }
+
 // The TestedNumber after a paint with click_x stored: the number owning the
 // column 13n+47..13n+59 that holds click_x, or tested_number for no click.
 int NumberAtConjunctionClick(int click_x, int tested_number);

@@ -3,6 +3,7 @@
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/conjunction_analyzer_paint.h"
 #include "shell/app.h"
+#include "shell/tested_number_step.h"
 
 namespace zentavo {
 
@@ -19,6 +20,23 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
 void ConjunctionAnalyzerWindow::LeftButtonDown(Point client) {
   ConjunctionClickX = ConjunctionClickFor(client);
   if (ConjunctionClickX != kNoConjunctionClick) app_.RefreshChart(window());
+}
+
+void ConjunctionAnalyzerWindow::KeyDown(Key key) {
+  // The number the next paint will test, so keys pressed before it count.
+  const int n = NumberAtConjunctionClick(ConjunctionClickX, app_.state().TestedNumber);
+  int chosen = 0;
+  switch (key) {
+    case Key::kUp:
+    case Key::kRight:
+    case Key::kPlus: chosen = NextTestedNumber(n); break;
+    case Key::kDown:
+    case Key::kLeft:
+    case Key::kMinus: chosen = PreviousTestedNumber(n); break;
+    default: return;
+  }
+  app_.desktop().FocusClientArea(window());
+  LeftButtonDown(ConjunctionLabelPoint(chosen));
 }
 
 }  // namespace zentavo

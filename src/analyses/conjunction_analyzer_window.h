@@ -17,6 +17,9 @@ class ConjunctionAnalyzerWindow : public AnalysisWindow {
   // Stores a click inside the chart and refreshes it; any other click
   // forgets the stored one and redraws nothing.
   void LeftButtonDown(Point client) override;
+  // Up, Right or + tests the next number, Down, Left or - the previous
+  // one, wrapping as Number UP and DOWN do: a press on that number's label.
+  void KeyDown(Key key) override;
 
   int conjunction_click_x() const { return ConjunctionClickX; }
 

@@ -19,5 +19,7 @@ PatternsFigures ComputePatternsFigures(const DrawHistory& history);
 constexpr bool PatternsPressAccepted(int y) { return y > 23 && y < 360; }
 // The number whose band holds client y; y must be accepted.
 constexpr int PatternsNumberAt(int y) { return (y - 24) / 8 + 1; }
+// The top of number n's band.
+constexpr int PatternsBandTop(int n) { return 8 * n + 16; }
 
 }  // namespace zentavo

@@ -4,6 +4,7 @@
 #include "analyses/patterns_paint.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/tested_number_step.h"
 
 namespace zentavo {
 
@@ -16,6 +17,20 @@ void PatternsWindow::LeftButtonDown(Point client) {
   if (!PatternsPressAccepted(client.y)) return;
   PatternsClickY = client.y;
   app_.SendInternalCommand(cmd::kDrawPatternStrokes);
+}
+
+void PatternsWindow::KeyDown(Key key) {
+  const int n = app_.state().TestedNumber;
+  int chosen = 0;
+  switch (key) {
+    case Key::kDown:
+    case Key::kPlus: chosen = NextTestedNumber(n); break;
+    case Key::kUp:
+    case Key::kMinus: chosen = PreviousTestedNumber(n); break;
+    default: return;
+  }
+  app_.desktop().FocusClientArea(window());
+  LeftButtonDown({0, PatternsBandTop(chosen)});
 }
 
 void PatternsWindow::DrawPatternStrokes() {

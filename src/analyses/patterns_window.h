@@ -14,6 +14,9 @@ class PatternsWindow : public AnalysisWindow {
 
   void Paint(Canvas& canvas) override;
   void LeftButtonDown(Point client) override;
+  // Down or + indicates the number of the row below, Up or - the row
+  // above, wrapping between 42 and 1: a press on that row.
+  void KeyDown(Key key) override;
   // Internal command 11116: applies a pending press, then redraws the
   // strokes on the client area.
   void DrawPatternStrokes() override;

@@ -4,13 +4,6 @@
 
 namespace zentavo {
 
-namespace {
-
-constexpr int kColumns = 6;
-constexpr int kRows = 7;
-
-}  // namespace
-
 bool EntryPressAccepted(Point client) {
   return client.x > 42 && client.x < 324 && client.y > 142 && client.y < 411;
 }
@@ -20,8 +13,14 @@ int EntryNumberAt(int click_x, int click_y) {
   // x = 43..57 gives column 0 although it lies left of x = 58.
   const int column = (click_x - 58) / 41;
   const int row = (click_y - 140) / 39;
-  if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return 0;
-  return kRows * column + row + 1;
+  if (column < 0 || column >= kEntryGridColumns || row < 0 || row >= kEntryGridRows) return 0;
+  return kEntryGridRows * column + row + 1;
+}
+
+Point EntryCellPoint(int n) {
+  const int column = (n - 1) / kEntryGridRows;
+  const int row = (n - 1) % kEntryGridRows;
+  return {41 * column + 79, 39 * row + 158};
 }
 
 EntryToggle ToggleEntrySlots(const EntrySlots& slots, int n) {

@@ -17,6 +17,10 @@ using EntrySlots = std::array<uint8_t, 6>;
 inline constexpr char kEntryValidText[] = "    Data is VALID and CAN be Saved   ";
 inline constexpr char kEntryInvalidText[] = "Data is INVALID and CAN'T be Saved";
 
+// The number grid: 6 columns of 7 rows, 7 * column + row + 1 in each cell.
+inline constexpr int kEntryGridColumns = 6;
+inline constexpr int kEntryGridRows = 7;
+
 // A press the window passes on to ToggleEntryNumber: 42 < x < 324 and
 // 142 < y < 411.
 bool EntryPressAccepted(Point client);
@@ -25,6 +29,9 @@ bool EntryPressAccepted(Point client);
 // lies in no column 0..5 and row 0..6. Columns and rows come from the
 // divisions (x - 58) / 41 and (y - 140) / 39 truncated toward zero.
 int EntryNumberAt(int click_x, int click_y);
+
+// A point inside number n's grid cell, where a press toggles n.
+Point EntryCellPoint(int n);
 
 struct EntryToggle {
   EntrySlots slots{};

@@ -24,11 +24,15 @@ void DrawSelectionFrame(Canvas& canvas, int e, Color color) {
   canvas.DrawFrame(41 * j + 67, 39 * r + 146, 41 * j + 93, 39 * r + 172, kSelectionPen, color);
 }
 
+void DrawCellFrame(Canvas& canvas, int j, int r, Color color) {
+  canvas.DrawFrame(41 * j + 61, 39 * r + 141, 41 * j + 98, 39 * r + 176, 3, color);
+}
+
 void PaintGrid(Canvas& canvas) {
   canvas.SetTextColor(colors::kDarkBlue);
   for (int r = 0; r <= 6; ++r) {
     for (int j = 0; j <= 5; ++j) {
-      canvas.DrawFrame(41 * j + 61, 39 * r + 141, 41 * j + 98, 39 * r + 176, 3, colors::kDarkBlue);
+      DrawCellFrame(canvas, j, r, colors::kDarkBlue);
       canvas.PutText(41 * j + 72, 39 * r + 151, TwoCharacterNumber(7 * j + r + 1));
     }
   }
@@ -49,6 +53,11 @@ void PaintDataEntryFrame(Canvas& canvas, std::string_view draw_date_text) {
   canvas.PutText(80, 33, draw_date_text);
   for (int i = 1; i <= 6; ++i) canvas.DrawFilledBox(48 * i - 4, 67, 48 * i + 34, 103, 3, colors::kRed);
   PaintGrid(canvas);
+}
+
+void PaintEntryCursor(Canvas& canvas, int n, bool shown) {
+  DrawCellFrame(canvas, (n - 1) / kEntryGridRows, (n - 1) % kEntryGridRows,
+                shown ? colors::kYellow : colors::kDarkBlue);
 }
 
 void PaintEntrySelection(Canvas& canvas, const EntryToggle& toggle) {

@@ -12,6 +12,10 @@ namespace zentavo {
 // grid of the numbers 1..42.
 void PaintDataEntryFrame(Canvas& canvas, std::string_view draw_date_text);
 
+// The keyboard cursor: number n's cell frame in yellow while shown, in the
+// grid's dark blue otherwise.
+void PaintEntryCursor(Canvas& canvas, int n, bool shown);
+
 // What the entry changes: the erasing of a deselected number's frame, the
 // six slot values, the red frames of the chosen numbers and the message of
 // whether the entry can be saved.

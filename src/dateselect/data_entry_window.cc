@@ -25,14 +25,40 @@ DataEntryWindow::DataEntryWindow(App& app) : AnalysisWindow(app) {
 
 void DataEntryWindow::Paint(Canvas& canvas) {
   PaintDataEntryFrame(canvas, app_.state().date_texts.DrawDateText);
+  if (cursor_.shown) PaintEntryCursor(canvas, cursor_.number, true);
   ClickX = kNoClickX;
   ToggleEntryNumberOn(canvas);
 }
 
 void DataEntryWindow::LeftButtonDown(Point client) {
+  cursor_.typed = 0;  // digits typed before a press do not begin the next number
   ClickX = client.x;
   ClickY = client.y;
   if (EntryPressAccepted(client)) app_.SendInternalCommand(cmd::kToggleEntryNumber);
+}
+
+void DataEntryWindow::KeyDown(Key key) {
+  if (key == Key::kSpace || key == Key::kReturn) {
+    if (cursor_.shown) {
+      LeftButtonDown(EntryCellPoint(cursor_.number));
+    } else {
+      EntryCursor shown = cursor_;
+      shown.shown = true;
+      MoveCursor(shown);
+    }
+    return;
+  }
+  const std::optional<EntryCursor> moved = EntryCursorAfterKey(cursor_, key);
+  if (!moved) return;
+  app_.desktop().FocusClientArea(window());
+  MoveCursor(*moved);
+}
+
+void DataEntryWindow::MoveCursor(const EntryCursor& to) {
+  Canvas canvas = app_.desktop().ClientCanvas(window());
+  if (cursor_.shown && cursor_.number != to.number) PaintEntryCursor(canvas, cursor_.number, false);
+  if (to.shown) PaintEntryCursor(canvas, to.number, true);
+  cursor_ = to;
 }
 
 void DataEntryWindow::ToggleEntryNumber() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dateselect/data_entry_cursor.h"
 #include "dateselect/data_entry_figures.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
@@ -17,6 +18,11 @@ class DataEntryWindow : public AnalysisWindow {
 
   void Paint(Canvas& canvas) override;
   void LeftButtonDown(Point client) override;
+  // The arrows and digits move the keyboard cursor and give the grid the
+  // focus; Space or Return, which reach the window only while no button
+  // has the focus, toggle the number under the cursor as a press on it
+  // does (a hidden cursor is shown first).
+  void KeyDown(Key key) override;
   // Internal command 11118: applies the press at (ClickX, ClickY), then
   // redraws the slots, the red frames and the message on the client area.
   void ToggleEntryNumber() override;
@@ -34,6 +40,9 @@ class DataEntryWindow : public AnalysisWindow {
 
  private:
   void ToggleEntryNumberOn(Canvas& canvas);
+  void MoveCursor(const EntryCursor& to);
+
+  EntryCursor cursor_;
 };
 
 }  // namespace zentavo

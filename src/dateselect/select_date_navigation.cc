@@ -39,6 +39,18 @@ int NavigateSelection(int command, int selected_draw, int selectable_draw_count)
   return s;
 }
 
+int NavigationButtonOfKey(Key key) {
+  switch (key) {
+    case Key::kLeft: return cmd::kOneDrawBack;
+    case Key::kRight: return cmd::kOneDrawAhead;
+    case Key::kPageUp: return cmd::kEightDrawsBack;
+    case Key::kPageDown: return cmd::kEightDrawsAhead;
+    case Key::kHome: return cmd::kFirstEnteredDraw;
+    case Key::kEnd: return cmd::kLastEnteredDraw;
+    default: return 0;
+  }
+}
+
 int NavigateWorkingRow(int command, int working_row) {
   const int w = working_row;
   switch (command) {

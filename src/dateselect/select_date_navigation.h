@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/periods.h"
+#include "platform/input.h"
 
 // Where each navigation command of the select-date window moves the
 // selection. Every result is clamped to the variant's range, so a command
@@ -16,10 +17,17 @@ int NavigateSelection(int command, int selected_draw, int selectable_draw_count)
 // 1021..1024 and 1026; any other command leaves the row unchanged.
 int NavigateWorkingRow(int command, int working_row);
 
+// The navigation button that a key presses: Left and Right one draw, Page
+// Up and Page Down eight draws, Home and End the first and the last draw;
+// 0 for any other key.
+int NavigationButtonOfKey(Key key);
+
 // The draw index of a working row for a history of draw_count draws: row
 // 208 is the newest held draw, row 209 the next one.
 inline int DrawOfWorkingRow(int working_row, int draw_count) {
   return draw_count - kNextDrawRow + working_row;
 }
+
+inline int WorkingRowOfDraw(int draw, int draw_count) { return draw - draw_count + kNextDrawRow; }
 
 }  // namespace zentavo

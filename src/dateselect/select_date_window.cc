@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "dateselect/calendar_click.h"
 #include "dateselect/calendar_figures.h"
 #include "dateselect/select_date_navigation.h"
 #include "dateselect/select_date_paint.h"
@@ -74,6 +75,31 @@ void SelectDateWindow::Navigate(int command) {
   }
   // Redrawn even when the selection stayed at an end of its range.
   app_.SendInternalCommand(cmd::kRedrawCalendar);
+}
+
+void SelectDateWindow::LeftButtonDown(Point client) {
+  if (FollowingWindowOpen()) return;
+  const AppState& s = app_.state();
+  const int draw_count = app_.history().DrawCount();
+  const bool entry = variant_.code == kDataEntryVariant;
+  const int first = entry ? DrawOfWorkingRow(1, draw_count) : 0;
+  const int last = entry ? DrawOfWorkingRow(kNextDrawRow, draw_count) : s.SelectableDrawCount - 1;
+  const std::optional<int> draw = DrawOnCalendarDay(client, s.SelectedDraw, first, last);
+  if (draw) Select(*draw);
+}
+
+void SelectDateWindow::Select(int draw) {
+  AppState& s = app_.state();
+  s.SelectedDraw = draw;
+  if (variant_.code == kDataEntryVariant) {
+    s.WorkingRow = WorkingRowOfDraw(draw, app_.history().DrawCount());
+  }
+  app_.SendInternalCommand(cmd::kRedrawCalendar);
+}
+
+void SelectDateWindow::KeyDown(Key key) {
+  const int button = NavigationButtonOfKey(key);
+  if (button != 0) app_.desktop().PressButton(window(), button);
 }
 
 void SelectDateWindow::OpenFollowingWindow() {

@@ -23,10 +23,18 @@ class SelectDateWindow : public AnalysisWindow {
   void Navigate(int command) override;
   // 1020, only while no following window is open.
   void OpenFollowingWindow() override;
+  // A press on a day of the calendar that holds a selectable draw selects
+  // that draw, as navigation does.
+  void LeftButtonDown(Point client) override;
+  // The navigation keys press their buttons; a key whose button this
+  // variant lacks does nothing.
+  void KeyDown(Key key) override;
 
  private:
   void DrawCalendar(Canvas& canvas);
   bool FollowingWindowOpen() const;
+  // Sets SelectedDraw (and in variant 7 WorkingRow) and redraws.
+  void Select(int draw);
 
   const SelectDateVariant& variant_;
 };

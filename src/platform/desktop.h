@@ -50,6 +50,9 @@ class Desktop {
   void KeyUp(Key key);
   // Presses button id of window as Space on a focused button does.
   bool PressButton(Window* window, int id);
+  // Takes the focus off the window's buttons, as a click on its client
+  // area does: for a window whose client area answers keys.
+  void FocusClientArea(Window* window);
   // Chooses a menu command of window as the user would; false when the
   // window's menu has no such item or it is gray, or input is refused.
   bool ChooseMenuCommand(Window* window, int command);
@@ -96,6 +99,8 @@ class Desktop {
   void Restore();
   void MoveWindow(Window* w, Point new_origin);
   void CloseFromKeyboard();
+  // Hands a key the desktop leaves unused to the window's client.
+  void OfferKey(Window* w, Key key);
 
   // Mouse on frames and buttons.
   bool CaptionMouseDown(Window* w, Point p);

@@ -195,6 +195,8 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
         Deliver(w, focus_button_);
       } else if (w->modal_) {
         Deliver(w, 1);
+      } else {
+        OfferKey(w, key);
       }
       break;
     case Key::kEscape:
@@ -212,9 +214,21 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
       break;
     }
     default:
+      if (!mods.alt) OfferKey(w, key);
       break;
   }
   EndOfEvent();
+}
+
+void Desktop::OfferKey(Window* w, Key key) {
+  if (w->modal_ || !w->client_object_) return;
+  ++dispatch_depth_;
+  w->client_object_->KeyDown(key);
+  --dispatch_depth_;
+}
+
+void Desktop::FocusClientArea(Window* window) {
+  if (IsOpen(window) && AcceptsInput(window)) Activate(window, 0);
 }
 
 void Desktop::KeyUp(Key key) {

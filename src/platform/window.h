@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/input.h"
 #include "platform/menu.h"
 #include "platform/surface.h"
 
@@ -51,6 +52,10 @@ class WindowClient {
   // A button press, a menu command or a sent command that reached this window.
   virtual void Command(int id) = 0;
   virtual void LeftButtonDown(Point client) { (void)client; }
+  // A key that the desktop leaves unused, while this window has the focus:
+  // keys the desktop has no use for, and Space or Return when no button has
+  // the focus.
+  virtual void KeyDown(Key key) { (void)key; }
 };
 
 struct Button {

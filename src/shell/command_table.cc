@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/system_window.h"
+#include "shell/tested_number_step.h"
 #include "shell/window_table.h"
 
 namespace zentavo {
@@ -71,13 +72,13 @@ void ChoosePeriodItem(App& app, SystemWindow& receiver, int id) {
 
 void NumberDown(App& app, SystemWindow& receiver, int) {
   int& n = app.state().TestedNumber;
-  n = n < 2 ? 42 : n - 1;
+  n = PreviousTestedNumber(n);
   ShowSelectionChange(app, receiver);
 }
 
 void NumberUp(App& app, SystemWindow& receiver, int) {
   int& n = app.state().TestedNumber;
-  n = n > 41 ? 1 : n + 1;
+  n = NextTestedNumber(n);
   ShowSelectionChange(app, receiver);
 }
 

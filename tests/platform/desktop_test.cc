@@ -34,8 +34,10 @@ class DemoClient : public WindowClient {
   void LeftButtonDown(Point p) override {
     log_->push_back(name_ + ":click " + std::to_string(p.x) + "," + std::to_string(p.y));
   }
+  void KeyDown(Key key) override { keys.push_back(key); }
 
   int paints = 0;
+  std::vector<Key> keys;
   const Bitmap* bitmap = nullptr;
 
  private:
@@ -225,6 +227,56 @@ TEST(DesktopStacking, UncoveredWindowRepaintsErasedFromItsOwnState) {
   EXPECT_EQ(f.desktop.screen().At(c.left + 1, c.top + 100), colors::kRed);
 }
 
+// The desktop keeps its own keys (menus, focus, buttons, dialogs); the
+// others go to the window with the focus, and so do Space and Return while
+// no button has it.
+TEST(DesktopKeys, KeysTheDesktopLeavesUnusedReachTheFocusedWindowOnly) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  Window* child = f.Open("child", main);
+  DemoClient& main_client = *f.clients[0];
+  DemoClient& client = *f.clients[1];
+  for (Key k : {Key::kDigit7, Key::kHome, Key::kPageDown, Key::kMinus, Key::kLeft, Key::kSpace,
+                Key::kReturn, Key::kOther}) {
+    f.desktop.KeyDown(k);
+  }
+  EXPECT_EQ(client.keys, (std::vector<Key>{Key::kDigit7, Key::kHome, Key::kPageDown, Key::kMinus,
+                                           Key::kLeft, Key::kSpace, Key::kReturn, Key::kOther}));
+  client.keys.clear();
+
+  // With a focused button Space presses it; the arrows still reach the
+  // window, which may take the focus back to its client area.
+  f.desktop.KeyDown(Key::kTab);
+  ASSERT_EQ(f.desktop.FocusButton(), 1000);
+  f.desktop.KeyDown(Key::kSpace);
+  f.desktop.KeyDown(Key::kUp);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"child:1000"}));
+  EXPECT_EQ(client.keys, (std::vector<Key>{Key::kUp}));
+  f.desktop.FocusClientArea(child);
+  EXPECT_EQ(f.desktop.FocusWindow(), child);
+  EXPECT_EQ(f.desktop.FocusButton(), 0);
+  client.keys.clear();
+
+  // An open menu, Alt held and a modal dialog keep every key.
+  f.desktop.KeyDown(Key::kF10);
+  f.desktop.KeyDown(Key::kDown);
+  f.desktop.KeyDown(Key::kEscape);
+  f.desktop.KeyDown(Key::kEscape);
+  f.desktop.KeyDown(Key::kDigit1, KeyMods{true, false});
+  DialogTemplate dialog;
+  dialog.caption = "Notice";
+  dialog.width = 100;
+  dialog.height = 40;
+  dialog.controls = {{DialogControl::Kind::kButton, {30, 20, 70, 38}, "OK", TextAlign::kLeft, 1}};
+  ASSERT_NE(f.desktop.RunModalDialog(child, dialog), nullptr);
+  f.desktop.KeyDown(Key::kDigit2);
+  f.desktop.KeyDown(Key::kLeft);
+  EXPECT_TRUE(client.keys.empty());
+  EXPECT_TRUE(main_client.keys.empty());
+  f.desktop.FocusClientArea(child);  // refused past the dialog
+  EXPECT_NE(f.desktop.FocusWindow(), child);
+}
+
 TEST(DesktopModality, ClicksOutsideTheDialogChangeNothing) {
   Fixture f;
   Window* main = f.Open("main", nullptr, FrameStyle::kMain);
@@ -350,8 +402,14 @@ TEST(HeadlessActions, ParsesEveryWordAndRefusesBadOnes) {
       "button:1004 menu:301 click:1,2 rclick:3,4 clientclick:5,6 key:Escape key:Alt+F4 drag:1,2,-30,900",
       &actions, &error));
   EXPECT_EQ(actions.size(), 8u);
-  for (const char* bad : {"button", "button:x", "button:0", "click:640,1", "click:1", "key:Home",
-                          "wave:1", "drag:1,2,3", "menu:70000"}) {
+  ASSERT_TRUE(ParseActions("key:Home key:End key:PageUp key:PageDown key:Plus key:Minus key:0 key:9",
+                           &actions, &error));
+  const std::vector<Key> keys{Key::kHome, Key::kEnd,  Key::kPageUp, Key::kPageDown,
+                              Key::kPlus, Key::kMinus, Key::kDigit0, Key::kDigit9};
+  ASSERT_EQ(actions.size(), keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(actions[i].key, keys[i]) << actions[i].word;
+  for (const char* bad : {"button", "button:x", "button:0", "click:640,1", "click:1", "key:Insert",
+                          "key:10", "key:a", "wave:1", "drag:1,2,3", "menu:70000"}) {
     EXPECT_FALSE(ParseActions(bad, &actions, &error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }

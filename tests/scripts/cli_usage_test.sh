@@ -67,7 +67,7 @@ render --actions "wave:1" "$work/out.png"
 render --actions "button:4242" "$work/out.png"
 render --actions "menu:9999" "$work/out.png"
 render --actions "click:640,10" "$work/out.png"
-render --actions "key:Home" "$work/out.png"
+render --actions "key:Insert" "$work/out.png"
 render --clock -5 "$work/out.png"
 render --frobnicate "$work/out.png"
 journal extra

@@ -16,6 +16,9 @@ class Recorder : public WindowClient {
   explicit Recorder(std::vector<int>* commands) : commands_(commands) {}
   void Paint(Canvas&) override {}
   void Command(int id) override { commands_->push_back(id); }
+  void KeyDown(Key key) override { keys.push_back(key); }
+
+  std::vector<Key> keys;
 
  private:
   std::vector<int>* commands_;
@@ -30,7 +33,9 @@ struct Fixture {
     MenuItem help{"Help", 0, {{"About", 12, {}, false}}, false};
     window_spec.menu.popups = {help};
     window_spec.buttons = {ButtonSpec::At(1000, "Press", 10, 260, 200, 35)};
-    window = desktop.CreateWindow(std::move(window_spec), std::make_unique<Recorder>(&commands));
+    auto recorder = std::make_unique<Recorder>(&commands);
+    keys = &recorder->keys;
+    window = desktop.CreateWindow(std::move(window_spec), std::move(recorder));
     desktop.Update();
   }
   EventEffect Button(Uint32 type, Uint8 button, int x, int y, int scale) {
@@ -53,6 +58,7 @@ struct Fixture {
   Desktop desktop;
   Window* window = nullptr;
   std::vector<int> commands;
+  std::vector<zentavo::Key>* keys = nullptr;
 };
 
 TEST(SdlInput, PointerPositionsAreScaledBackToTheScreen) {
@@ -80,6 +86,28 @@ TEST(SdlInput, KeypadEnterAndSpacePressTheFocusedButton) {
   f.Key(SDL_KEYDOWN, SDLK_KP_ENTER);
   f.Key(SDL_KEYDOWN, SDLK_SPACE);
   EXPECT_EQ(f.commands, (std::vector<int>{1000, 1000}));
+}
+
+// The keys of the grids and calendars, from the main keyboard and the keypad.
+TEST(SdlInput, NavigationKeysDigitsAndSignsReachTheWindow) {
+  const struct {
+    SDL_Keycode sym;
+    Key key;
+  } cases[] = {
+      {SDLK_HOME, Key::kHome},       {SDLK_END, Key::kEnd},         {SDLK_PAGEUP, Key::kPageUp},
+      {SDLK_PAGEDOWN, Key::kPageDown}, {SDLK_PLUS, Key::kPlus},     {SDLK_EQUALS, Key::kPlus},
+      {SDLK_KP_PLUS, Key::kPlus},    {SDLK_MINUS, Key::kMinus},     {SDLK_KP_MINUS, Key::kMinus},
+      {SDLK_0, Key::kDigit0},        {SDLK_5, Key::kDigit5},        {SDLK_9, Key::kDigit9},
+      {SDLK_KP_0, Key::kDigit0},     {SDLK_KP_1, Key::kDigit1},     {SDLK_KP_9, Key::kDigit9},
+  };
+  Fixture f;
+  std::vector<Key> expected;
+  for (const auto& c : cases) {
+    f.Key(SDL_KEYDOWN, c.sym);
+    expected.push_back(c.key);
+  }
+  EXPECT_EQ(*f.keys, expected);
+  EXPECT_TRUE(f.commands.empty());
 }
 
 TEST(SdlInput, AltAloneOpensTheMenuBarButAltWithAKeyDoesNot) {

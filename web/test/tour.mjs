@@ -176,6 +176,11 @@ async function tour(tab) {
   await tab.click(525, 450);
   await tab.click(200, 456);
   await tab.expectRender('Frequency Chart: the select-date window');
+  await tab.key('PageUp', 'PageUp');
+  await tab.key('Home', 'Home');
+  await tab.key('End', 'End');
+  await tab.key('Left', 'ArrowLeft');
+  await tab.expectRender('the calendar keys');
   await tab.click(86, 409);
   await tab.expectRender('8 Draws Back');
   await tab.click(474, 379);
@@ -203,6 +208,10 @@ async function tour(tab) {
   await tab.click(165, 386);
   await tab.click(164, 454);
   await tab.expectRender('Conjunction Analyses over 1 Year');
+  await tab.key('Up', 'ArrowUp');
+  await tab.key('Plus', '+');
+  await tab.key('Minus', '-');
+  await tab.expectRender('Conjunction: the keys choose the number');
   await tab.click(580, 454);
   await tab.click(180, 420);
   await tab.expectRender("'OVERDUE' Chart");
@@ -217,6 +226,17 @@ async function tour(tab) {
   await tab.expectRender('Trend Graph from 8 draws ahead of the first');
   await tab.click(528, 454);
   await tab.click(474, 439);
+  await tab.click(450, 420);  // Enter New or Change Old Data
+  await tab.click(236, 369);  // 1 Draw Ahead: the next draw
+  await tab.click(474, 379);  // Enter/Change Data
+  await tab.key('1', '1');
+  await tab.key('7', '7');
+  await tab.key('Return', 'Enter');
+  await tab.key('Down', 'ArrowDown');
+  await tab.key('Space', 'Space');
+  await tab.expectRender('the data entry keys');
+  await tab.click(493, 399);  // Exit without Saving
+  await tab.click(474, 439);  // Exit
   await tab.click(620, 29);
   await tab.click(560, 48);
   await tab.expectRender('the first help dialog');

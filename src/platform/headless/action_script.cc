@@ -42,7 +42,9 @@ bool ParseKey(std::string_view name, Action* a) {
       {"Escape", Key::kEscape, false}, {"Return", Key::kReturn, false}, {"F10", Key::kF10, false},
       {"Alt+F4", Key::kF4, true},      {"Left", Key::kLeft, false},     {"Right", Key::kRight, false},
       {"Up", Key::kUp, false},         {"Down", Key::kDown, false},     {"Space", Key::kSpace, false},
-      {"Tab", Key::kTab, false},       {"Alt", Key::kAlt, false},
+      {"Tab", Key::kTab, false},       {"Alt", Key::kAlt, false},       {"Home", Key::kHome, false},
+      {"End", Key::kEnd, false},       {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
+      {"Plus", Key::kPlus, false},     {"Minus", Key::kMinus, false},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) {
@@ -50,6 +52,10 @@ bool ParseKey(std::string_view name, Action* a) {
       a->mods.alt = k.alt;
       return true;
     }
+  }
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+    a->key = DigitKey(name[0] - '0');
+    return true;
   }
   return false;
 }

@@ -20,10 +20,24 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_F4: return Key::kF4;
     case SDLK_LALT:
     case SDLK_RALT: return Key::kAlt;
-    // Every other key still counts: Alt+X must not open the menu bar when
-    // Alt comes up.
-    default: return Key::kOther;
+    case SDLK_HOME: return Key::kHome;
+    case SDLK_END: return Key::kEnd;
+    case SDLK_PAGEUP: return Key::kPageUp;
+    case SDLK_PAGEDOWN: return Key::kPageDown;
+    // '+' shares its key with '=' on common layouts.
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return Key::kPlus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::kMinus;
+    case SDLK_KP_0: return Key::kDigit0;
+    default: break;
   }
+  if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
+  // Every other key still counts: Alt+X must not open the menu bar when
+  // Alt comes up.
+  return Key::kOther;
 }
 
 Point ScreenPoint(int x, int y, int scale, const Desktop& desktop) {

@@ -23,11 +23,14 @@ Key KeyOfPage(std::string_view name) {
       {" ", Key::kSpace},        {"Spacebar", Key::kSpace},  {"Tab", Key::kTab},
       {"ArrowLeft", Key::kLeft}, {"ArrowRight", Key::kRight}, {"ArrowUp", Key::kUp},
       {"ArrowDown", Key::kDown}, {"F10", Key::kF10},          {"F4", Key::kF4},
-      {"Alt", Key::kAlt},
+      {"Alt", Key::kAlt},        {"Home", Key::kHome},        {"End", Key::kEnd},
+      {"PageUp", Key::kPageUp},  {"PageDown", Key::kPageDown}, {"+", Key::kPlus},
+      {"-", Key::kMinus},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) return k.key;
   }
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return DigitKey(name[0] - '0');
   // Every other key still counts: Alt+X must not open the menu bar when
   // Alt comes up.
   return Key::kOther;
