@@ -63,8 +63,9 @@ TEST(DataPaths, FollowTheXdgVariables) {
     const char* journal;
     const char* lock;
   };
+  // The lock sits beside the journal whatever XDG_RUNTIME_DIR says.
   const Case cases[] = {
-      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal", "/run/user/7/zentavo.lock"},
+      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal", "/srv/data/zentavo/zentavo.lock"},
       {nullptr, nullptr, "/home/ana/.local/share/zentavo/draws.journal",
        "/home/ana/.local/share/zentavo/zentavo.lock"},
       {"", "", "/home/ana/.local/share/zentavo/draws.journal",
@@ -133,9 +134,13 @@ TEST_F(FileJournalTest, SavedDrawsComeBackInAFreshHistory) {
   ExpectSameStores(third, reloaded);
 }
 
-TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveStartsAFreshLine) {
+// A crash can leave a whole record without its newline. It was never
+// confirmed, so it must never replay: had the next save only closed the
+// line, the record would replay in place of the confirmed one after it.
+TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveCutsItOff) {
   const std::string good = FormatJournalRecord(JournalRecordKind::kAppend, 1380, Record(1, 2, 3, 4, 5, 6));
-  const std::string torn = "append 1381 4 5 6 7";
+  std::string torn = FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(4, 5, 6, 7, 8, 9));
+  torn.pop_back();
   std::string error;
   ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
   const std::string before = std::string(kJournalHeaderLine) + good + torn;
@@ -150,17 +155,15 @@ TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveStartsAFreshLine) {
   EXPECT_EQ(ReadFile(JournalFile()), before);  // a reader never repairs
 
   ASSERT_TRUE(SaveRow(209, Record(8, 9, 10, 11, 12, 13), history, journal).saved);
-  const std::string after = ReadFile(JournalFile());
-  EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size()),
-            "\n" + FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(8, 9, 10, 11, 12, 13)));
+  EXPECT_EQ(ReadFile(JournalFile()),
+            std::string(kJournalHeaderLine) + good +
+                FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(8, 9, 10, 11, 12, 13)));
 
   DrawHistory reloaded = DrawHistory::BuiltIn();
   std::ostringstream again;
   ASSERT_TRUE(FileJournal().Load(reloaded, again));
   ExpectSameStores(reloaded, history);
-  EXPECT_NE(again.str().find("line 3"), std::string::npos);
-  EXPECT_EQ(again.str().find("line 4"), std::string::npos) << again.str();
+  EXPECT_EQ(again.str(), "");
 }
 
 TEST_F(FileJournalTest, DamagedLinesAreReportedOneByOneAndTheFileIsLeftAsItIs) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/support/file_journal.h"
+#include "shell/app.h"
+
+namespace zentavo {
+
+// Tells the user in a message box, once at start, what the warnings on
+// standard error say about the journal that Load just read: lines skipped,
+// or the whole file refused. Shows nothing when all went well.
+void ShowJournalNotice(App& app, const FileJournal& journal);
+
+}  // namespace zentavo
