@@ -315,3 +315,55 @@ TEST(FileJournalPermissions, UnreadableFileReadOnlyDirectoryAndReadOnlyFile) {
 
 }  // namespace
 }  // namespace zentavo
+
+namespace zentavo {
+namespace {
+
+// The journal changes under a running copy, as a user following advice to
+// move it aside might do, or another program might. The save must be
+// refused, and nothing may appear that a later start would replay wrongly.
+TEST_F(FileJournalTest, AJournalMovedReplacedOrChangedUnderARunningCopy) {
+  struct Case {
+    const char* what;
+    const char* shell;  // run with J set to the journal's path
+    bool starts_empty;  // no journal when the copy started
+  };
+  const Case cases[] = {
+      {"moved aside", "mv \"$J\" \"$J.aside\"", false},
+      {"deleted", "rm \"$J\"", false},
+      {"replaced by a copy", "cp -p \"$J\" \"$J.new\" && mv \"$J.new\" \"$J\"", false},
+      {"replaced by a link", "mv \"$J\" \"$J.aside\" && ln -s \"$J.aside\" \"$J\"", false},
+      {"written by another program", "printf 'append 1382 1 2 3 4 5 6 0\\n' >>\"$J\"", false},
+      {"made by another program", "printf 'zentavo-journal 1\\n' >\"$J\"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
+    if (!c.starts_empty) {
+      WriteFile(JournalFile(), std::string(kJournalHeaderLine));
+    }
+    DrawHistory history = DrawHistory::BuiltIn();
+    FileJournal journal;
+    std::ostringstream warnings;
+    ASSERT_TRUE(journal.Load(history, warnings));
+    if (!c.starts_empty) {
+      ASSERT_TRUE(SaveRow(209, Record(1, 2, 3, 4, 5, 6), history, journal).saved);
+    }
+    ScopedEnv path("J", JournalFile().c_str());
+    ASSERT_EQ(std::system(c.shell), 0);
+    const std::string after_change = Exists(JournalFile()) ? ReadFile(JournalFile()) : "";
+
+    const EntrySaveOutcome out = SaveRow(209, Record(7, 8, 9, 10, 11, 12), history, journal);
+    EXPECT_FALSE(out.saved);
+    EXPECT_NE(out.message.find("restart the program"), std::string::npos) << out.message;
+    EXPECT_NE(out.message.find("Nothing has been changed"), std::string::npos) << out.message;
+    EXPECT_EQ(Exists(JournalFile()) ? ReadFile(JournalFile()) : "", after_change);
+    const EntrySaveOutcome correction = SaveRow(150, Record(7, 8, 9, 10, 11, 12), history, journal);
+    EXPECT_FALSE(correction.saved);
+    ASSERT_EQ(std::system("rm -rf \"$J\" \"$J.aside\""), 0);
+  }
+}
+
+}  // namespace
+}  // namespace zentavo

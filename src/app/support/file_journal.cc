@@ -86,8 +86,9 @@ bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
         }
       });
   if (skipped_lines_ > kNamedSkippedLines) {
-    warnings << "zentavo: " << path_ << ": ... and " << skipped_lines_ - kNamedSkippedLines
-             << " more lines skipped; zentavo-cli journal lists them all\n";
+    const int more = skipped_lines_ - kNamedSkippedLines;
+    warnings << "zentavo: " << path_ << ": ... and " << more << (more == 1 ? " more line" : " more lines")
+             << " skipped; zentavo-cli journal lists them all\n";
   }
   if (!counts.header_valid) {
     refusal_ = "the file is not a zentavo journal";

@@ -4,19 +4,23 @@
 
 namespace zentavo {
 
-void ShowJournalNotice(App& app, const FileJournal& journal) {
-  std::string text;
+std::string JournalNoticeText(const FileJournal& journal) {
   if (!journal.refusal().empty()) {
-    text = "The draws entered earlier could not be loaded from " + journal.Name() + ": " +
+    return "The draws entered earlier could not be loaded from " + journal.Name() + ": " +
            journal.refusal() + ". No draw can be saved in this run. zentavo-cli journal says more.";
-  } else if (journal.skipped_lines() > 0) {
+  }
+  if (journal.skipped_lines() > 0) {
     const bool one = journal.skipped_lines() == 1;
-    text = std::to_string(journal.skipped_lines()) + (one ? " line of " : " lines of ") +
+    return std::to_string(journal.skipped_lines()) + (one ? " line of " : " lines of ") +
            journal.Name() + " could not be replayed and " + (one ? "was" : "were") +
            " skipped. zentavo-cli journal lists them.";
-  } else {
-    return;
   }
+  return {};
+}
+
+void ShowJournalNotice(App& app, const FileJournal& journal) {
+  const std::string text = JournalNoticeText(journal);
+  if (text.empty()) return;
   DialogTemplate dialog = EntryMessageDialog(text);
   dialog.name = "JournalNotice";
   dialog.caption = "Zentavo";
