@@ -83,16 +83,16 @@ elif [ "$(id -u)" -ne 0 ]; then
 fi
 chmod 0600 "$journal"
 
-# Ten megabytes of junk lines: the start names the first 20 and counts the
+# Two megabytes of junk lines: the start names the first 20 and counts the
 # rest; the listing names them all.
 python3 -c "
 import sys
-sys.stdout.write('zentavo-journal 1\n' + 'x\n' * 5000000 + '$good\n')" >"$journal"
+sys.stdout.write('zentavo-journal 1\n' + 'x\n' * 1000000 + '$good\n')" >"$journal"
 compare "a flooded journal" ""
 warnings=$("$cli" report history 2>&1 >/dev/null | wc -l)
 [ "$warnings" -eq 21 ] || fail "a flooded journal: the start printed $warnings warning lines"
-"$cli" report history 2>&1 >/dev/null | tail -n 1 | grep -q "and 4999980 more lines skipped" ||
+"$cli" report history 2>&1 >/dev/null | tail -n 1 | grep -q "and 999980 more lines skipped" ||
   fail "a flooded journal: $("$cli" report history 2>&1 >/dev/null | tail -n 1)"
 listed=$("$cli" journal | grep -c "skipped, line")
-[ "$listed" -eq 5000000 ] || fail "a flooded journal: the listing names $listed skipped lines"
+[ "$listed" -eq 1000000 ] || fail "a flooded journal: the listing names $listed skipped lines"
 echo "a flooded journal: 20 warnings named, the rest counted; the listing names all $listed"

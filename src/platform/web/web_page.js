@@ -140,7 +140,7 @@ var ZentavoPageLibrary = {
   // the storage cannot be read; -2 and the reason in *out when the item
   // holds a lone surrogate, which no UTF-8 can carry: encoding it would
   // pair it with the next character and lose that one.
-  zentavo_storage_read__deps: ['$ZentavoPage', '$stringToNewUTF8', '$lengthBytesUTF8'],
+  zentavo_storage_read__deps: ['$ZentavoPage', '$stringToNewUTF8'],
   zentavo_storage_read: function(key, out, length) {
     try {
       var text = window.localStorage.getItem(UTF8ToString(key));
