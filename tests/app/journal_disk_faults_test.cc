@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/support/data_paths.h"
 #include "app/support/file_journal.h"
 #include "dateselect/data_entry_save.h"
 #include "history/journal.h"
@@ -190,6 +191,72 @@ TEST_F(JournalDiskFaultTest, AFailingSyncIsNeverReportedAsNothingChanged) {
   EXPECT_LE(restarted.DrawCount(), 1382);
   if (restarted.DrawCount() == 1382) {
     EXPECT_EQ(restarted.Archive(1381), unsynced);
+  }
+}
+
+// A disk whose syncs fail from the nth on (counting from 1), with the
+// error of a failing device.
+class FailingSyncJournal : public FileJournal {
+ public:
+  FailingSyncJournal(std::string path, int first_failing, int last_failing)
+      : FileJournal(std::move(path)), first_(first_failing), last_(last_failing) {}
+
+ protected:
+  int SyncFile(int fd) override {
+    ++syncs_;
+    if (syncs_ < first_ || syncs_ > last_) return FileJournal::SyncFile(fd);
+    errno = EIO;
+    return -1;
+  }
+
+ private:
+  int first_;
+  int last_;
+  int syncs_ = 0;
+};
+
+using JournalSyncFaultTest = app_testing::TempHome;
+
+// The two ways a failed sync can end: the record is cut off again and
+// synced (a plain failure, nothing to replay), or even that fails (the
+// draw's fate is unknown, and the run takes no further save).
+TEST_F(JournalSyncFaultTest, AFailedSyncIsCutBackOrSaidToBeUnknown) {
+  const DrawRecord first = Record(3, 9, 17, 22, 30, 41);
+  const DrawRecord unsynced = Record(1, 2, 3, 4, 5, 6);
+  const DrawRecord later = Record(7, 8, 9, 10, 11, 12);
+  for (const bool cut_back_fails : {false, true}) {
+    SCOPED_TRACE(cut_back_fails ? "the cut back fails too" : "the cut back works");
+    std::string error;
+    ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
+    unlink(JournalFile().c_str());
+    // Sync 1 is the first save's; 2 the second save's; 3 its cut back.
+    FailingSyncJournal journal(JournalFile(), 2, cut_back_fails ? 3 : 2);
+    DrawHistory history = DrawHistory::BuiltIn();
+    std::ostringstream warnings;
+    ASSERT_TRUE(journal.Load(history, warnings));
+    ASSERT_TRUE(Append(first, history, journal).saved);
+
+    const EntrySaveOutcome out = Append(unsynced, history, journal);
+    EXPECT_FALSE(out.saved);
+    EXPECT_EQ(journal.FateUnknown(), cut_back_fails);
+    EXPECT_EQ(history.DrawCount(), 1381);
+    EXPECT_TRUE(Contains(out.message, "Input/output error")) << out.message;
+    const EntrySaveOutcome next = Append(later, history, journal);
+    DrawHistory restarted = DrawHistory::BuiltIn();
+    ASSERT_TRUE(FileJournal(JournalFile()).Load(restarted, warnings));
+    EXPECT_EQ(restarted.Archive(1380), first);
+    if (!cut_back_fails) {
+      EXPECT_TRUE(Contains(out.message, "Nothing has been changed")) << out.message;
+      ASSERT_TRUE(next.saved) << next.message;
+      ASSERT_EQ(restarted.DrawCount(), 1382);
+      EXPECT_EQ(restarted.Archive(1381), later);
+    } else {
+      EXPECT_FALSE(Contains(out.message, "Nothing has been changed")) << out.message;
+      EXPECT_TRUE(Contains(out.message, "may or may not have been saved")) << out.message;
+      EXPECT_FALSE(next.saved);
+      EXPECT_TRUE(Contains(next.message, "until the program is restarted")) << next.message;
+      EXPECT_TRUE(Contains(next.message, "Nothing has been changed")) << next.message;
+    }
   }
 }
 

@@ -49,15 +49,6 @@ bool SyncDirectory(const std::string& directory, std::string* error) {
   return true;
 }
 
-// Cuts fd back to size and makes that durable.
-bool Truncate(int fd, int64_t size, std::string* error) {
-  if (ftruncate(fd, static_cast<off_t>(size)) != 0 || fsync(fd) != 0) {
-    *error = SystemError();
-    return false;
-  }
-  return true;
-}
-
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -67,6 +58,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 FileJournal::FileJournal() : FileJournal(JournalPath()) {}
 
 FileJournal::FileJournal(std::string path) : path_(std::move(path)) {}
+
+int FileJournal::SyncFile(int fd) { return fsync(fd); }
 
 bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
   JournalFileRead read = ReadJournalFile(path_);
@@ -141,6 +134,14 @@ bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
   return true;
 }
 
+bool FileJournal::Truncate(int fd, int64_t size, std::string* error) {
+  if (ftruncate(fd, static_cast<off_t>(size)) != 0 || SyncFile(fd) != 0) {
+    *error = SystemError();
+    return false;
+  }
+  return true;
+}
+
 void FileJournal::CutBack(int fd, std::string* error) {
   std::string why;
   if (Truncate(fd, size_, &why)) return;
@@ -181,7 +182,7 @@ bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& re
   }
   const std::string text =
       (size_ == 0 ? std::string(kJournalHeaderLine) : "") + FormatJournalRecord(kind, index, record);
-  if (!WriteAll(fd.get(), text, error) || fsync(fd.get()) != 0 ||
+  if (!WriteAll(fd.get(), text, error) || SyncFile(fd.get()) != 0 ||
       (new_file && !SyncDirectory(directory, error))) {
     if (error->empty()) *error = SystemError();
     CutBack(fd.get(), error);

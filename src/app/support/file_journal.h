@@ -45,11 +45,17 @@ class FileJournal : public DrawStore {
   bool FateUnknown() const override { return fate_unknown_; }
   std::string Name() const override { return path_; }
 
+ protected:
+  // fsync(2) of the journal; a test puts a failing disk in its place.
+  virtual int SyncFile(int fd);
+
  private:
   bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
   // The file at path_ opened for appending, when it is still the one this
   // run loaded and last wrote; otherwise why not in *error.
   bool OpenKnownFile(FileDescriptor* fd, std::string* error);
+  // Cuts fd back to size and makes that durable.
+  bool Truncate(int fd, int64_t size, std::string* error);
   // Undoes a failed write; when even that fails, the record may replay
   // and every further save is refused.
   void CutBack(int fd, std::string* error);
