@@ -56,9 +56,14 @@ compare "a pipe" "not a regular file"
 
 rm "$journal"
 truncate -s 1G "$journal"
-# A start that read it whole would need a gigabyte.
-(ulimit -v 400000; compare "a 1 GB sparse file" "more than any journal can")
-[ $? -eq 0 ] || exit 1
+compare "a 1 GB sparse file" "more than any journal can"
+# A start that read it whole would hold a gigabyte.
+peak_mib=$(python3 -c "
+import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024)" "$cli" report history)
+[ "$peak_mib" -lt 256 ] || fail "a 1 GB sparse file: the start grew to $peak_mib MiB"
+echo "a 1 GB sparse file: the start peaked at $peak_mib MiB"
 
 rm "$journal"
 truncate -s $(( 16 * 1024 * 1024 + 1 )) "$journal"
