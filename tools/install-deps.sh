@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils lintian netpbm dpkg-dev file
   emscripten chromium
   libboost-math-dev
+  e2fsprogs
 )
 if [ "$#" -gt 0 ]; then packages+=("$@"); fi
 

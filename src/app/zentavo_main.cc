@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/support/file_journal.h"
+#include "app/support/journal_notice.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
@@ -11,9 +12,14 @@
 int main() {
   using namespace zentavo;
   // A second copy ends at once and quietly, before any window exists.
-  if (!AcquireSingleInstanceLock()) return 0;
+  const InstanceLock lock = AcquireSingleInstanceLock();
+  if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) return 0;
+  if (lock.status == InstanceLockStatus::kUnavailable) {
+    std::cerr << "zentavo: " << lock.error << "; saves are refused in this run\n";
+  }
 
   FileJournal journal;
+  journal.RequireInstanceLock();
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
 
@@ -21,5 +27,6 @@ int main() {
   Desktop desktop;
   App app(desktop, history, clock, &journal);
   app.Start();
+  ShowJournalNotice(app, journal);
   return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
 }

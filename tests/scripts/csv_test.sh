@@ -114,7 +114,7 @@ faulty held $'1381,1997-03-05,Wednesday,1,2,3,4,5,6\r\n' "line 2: draw 1381 of 1
 # While another copy runs, even a sound file is refused with exit code 3.
 printf 'date,n1,n2,n3,n4,n5,n6\r\n1997-03-08,1,2,3,4,5,6\r\n' >"$work/next.csv"
 (
-  exec 9>"$XDG_RUNTIME_DIR/zentavo.lock"
+  exec 9>"$XDG_DATA_HOME/zentavo/zentavo.lock"
   flock -x -n 9 || exit 4
   "$cli" import csv "$work/next.csv" 2>"$work/err"
 )

@@ -282,6 +282,34 @@ async function refusedSave(tab, numbers) {
   console.log('ok: a refused save changes nothing');
 }
 
+// Stored text that cannot be read back as it was written (a NUL, which
+// would end the text for C++; a lone surrogate, which UTF-8 cannot carry
+// and whose encoding swallows the next character) is refused as a whole:
+// nothing of it replays, a save is refused with a message, and the text
+// stays as it was.
+async function refusedStoredText(tab, text, why) {
+  await tab.page.evaluate(([key, t]) => window.localStorage.setItem(key, t), [kJournalKey, text]);
+  const warnings = [];
+  const listen = (m) => warnings.push(m.text());
+  tab.page.on('console', listen);
+  await tab.reload();
+  tab.page.off('console', listen);
+  if (!warnings.some((w) => w.includes('cannot be read as it was written') && w.includes(why))) {
+    fail(`no warning says the stored text is refused for ${why}: ${JSON.stringify(warnings)}`);
+  }
+  tab.journal = null;  // nothing replays: the built-in history alone
+  await openEntryForNextDraw(tab, [5, 6, 7, 40, 41, 42]);
+  const before = await tab.canvas();
+  await tab.page.mouse.click(...tab.at(493, 219));  // Save New Data and Exit
+  if (Buffer.compare(before, await tab.canvas()) === 0) fail(`${why}: a refused save shows no message`);
+  await tab.page.keyboard.press('Enter');  // closes the message
+  if ((await storedJournal(tab)) !== text) fail(`${why}: the stored text was changed`);
+  await tab.click(493, 399);  // Exit without Saving
+  await tab.expectRender(`${why}: after the refused save nothing has changed`);
+  await tab.click(474, 439);  // Exit
+  console.log(`ok: stored text with ${why} is refused whole and kept`);
+}
+
 async function enterDraw(tab, numbers) {
   await openEntryForNextDraw(tab, numbers);
   await tab.click(493, 219);  // Save New Data and Exit
@@ -370,6 +398,15 @@ async function main() {
     await second.click(450, 420);
     await second.expectRender('a damaged line is skipped, the next one replays');
     await second.click(474, 439);
+
+    const sound = 'zentavo-journal 1\n' + journalLine('append', 1380, numbers);
+    await refusedStoredText(second, sound + 'x\0' + journalLine('append', 1381, [1, 2, 3, 4, 5, 6]),
+                            'a NUL character');
+    await refusedStoredText(second, sound + 'x\uD800\n' + journalLine('append', 1381, [1, 2, 3, 4, 5, 6]),
+                            'a lone UTF-16 surrogate');
+    await second.page.evaluate(([key, text]) => window.localStorage.setItem(key, text),
+                               [kJournalKey, damaged]);
+    await second.reload();
 
     // Exit Program ends it and frees the lock for the next tab.
     await second.click(320, 334);

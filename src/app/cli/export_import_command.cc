@@ -64,12 +64,18 @@ int RunImport(const std::vector<std::string>& args) {
   }
   // New draws change what the running program holds in memory, so the
   // import waits until no copy runs.
-  if (!AcquireSingleInstanceLock()) {
+  const InstanceLock lock = AcquireSingleInstanceLock();
+  if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
     std::cerr << "zentavo-cli import: another copy of the program is running; close it first\n";
     return kExitLocked;
   }
+  if (lock.status == InstanceLockStatus::kUnavailable) {
+    std::cerr << "zentavo-cli import: " << lock.error << "; nothing was imported\n";
+    return kExitFailure;
+  }
   DrawHistory history = DrawHistory::BuiltIn();
   FileJournal journal;
+  journal.RequireInstanceLock();
   if (!journal.Load(history, std::cerr)) {
     std::cerr << "zentavo-cli import: the journal " << journal.Name()
               << " cannot take new draws; nothing was imported\n";

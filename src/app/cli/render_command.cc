@@ -43,11 +43,16 @@ int RunRender(const std::vector<std::string>& args) {
     clock = std::make_unique<SystemClock>();
   }
   // A render runs the program itself, saves included, so it holds the lock.
-  if (!AcquireSingleInstanceLock()) {
+  const InstanceLock lock = AcquireSingleInstanceLock();
+  if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
     std::cerr << "zentavo-cli render: another copy of the program is running\n";
     return kExitLocked;
   }
+  if (lock.status == InstanceLockStatus::kUnavailable) {
+    std::cerr << "zentavo-cli render: " << lock.error << "; saves are refused in this run\n";
+  }
   FileJournal journal;
+  journal.RequireInstanceLock();
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
 
