@@ -2,6 +2,8 @@
 BUILD ?= build
 RELEASE ?= build-release
 JOBS ?= $(shell nproc)
+# CI sets ZENTAVO_WERROR=ON: warnings then stop the build (native and web).
+ZENTAVO_WERROR ?= OFF
 
 .PHONY: run test bench deps configure clean
 
@@ -9,7 +11,8 @@ deps:
 	@./tools/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
 
 $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -53,7 +56,7 @@ FUZZ_SECONDS ?= 60
 .PHONY: test-sanitize soak fuzz
 
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
 	ASAN_OPTIONS=detect_leaks=0 cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
@@ -85,7 +88,7 @@ web-deps:
 
 web: web-deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target zentavo_font_table
-	JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
+	ZENTAVO_WERROR=$(ZENTAVO_WERROR) JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
 
 web-serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops the server."

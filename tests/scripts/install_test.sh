@@ -51,7 +51,7 @@ expected_files=(
   share/icons/hicolor/32x32/apps/zentavo.png
   share/icons/hicolor/48x48/apps/zentavo.png
   share/man/man1/zentavo-cli.1.gz
-  share/man/man6/zentavo.6.gz
+  share/man/man1/zentavo.1.gz
 )
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$work/files"
 printf '%s\n' "${expected_files[@]}" | LC_ALL=C sort >"$work/expected-files"
@@ -131,7 +131,7 @@ done
 echo "ok: the icons are the art at 32, centred at 48 and enlarged four times at 128"
 
 # --- The manual pages are compressed roff for the right sections.
-for page in man6/zentavo.6 man1/zentavo-cli.1; do
+for page in man1/zentavo.1 man1/zentavo-cli.1; do
   gz=$prefix/share/man/$page.gz
   gzip -t "$gz" || fail "$page.gz is not gzip"
   section=${page##*.}

@@ -77,7 +77,7 @@ LC_ALL=C sort >"$work/expected-files" <<'EOF'
 /usr/share/icons/hicolor/32x32/apps/zentavo.png
 /usr/share/icons/hicolor/48x48/apps/zentavo.png
 /usr/share/man/man1/zentavo-cli.1.gz
-/usr/share/man/man6/zentavo.6.gz
+/usr/share/man/man1/zentavo.1.gz
 EOF
 diff -u "$work/expected-files" "$work/files" >&2 || fail "the package's files differ from the list (- expected, + packed)"
 awk '$2 != "root/root" { print "owner " $2 ": " $6 }
