@@ -87,7 +87,10 @@ icon_name=$(key Icon)
 echo "ok: the desktop entry is valid and names the installed program and icon"
 
 # --- The icons. The expected pictures come straight from the art's text and
-# palette, enlarged and padded by netpbm, not by the program's own code.
+# palette, enlarged and padded by netpbm, not by the program's own code. The
+# expected alpha is clear on each row of the art up to its first and from
+# its last pixel of another colour than the ground (the ball is round, so
+# this is all the ground outside it), and opaque in between.
 art=$source/src/resources/program_icon_art.cc
 palette=$source/src/resources/pixel_art.h
 awk '
@@ -107,13 +110,18 @@ awk '
   END {
     width = length(rows[1])
     print "P3"; print width, height; print 255
-    for (y = 1; y <= height; y++)
+    print "P2" > alpha_file; print width, height > alpha_file; print 255 > alpha_file
+    for (y = 1; y <= height; y++) {
+      match(rows[y], /[^.].*[^.]/)
       for (x = 1; x <= width; x++) {
         k = substr(rows[y], x, 1)
         if (!(k in color)) { print "no colour for key " k > "/dev/stderr"; exit 1 }
         print color[k]
+        print (RSTART > 0 && x >= RSTART && x < RSTART + RLENGTH ? 255 : 0) > alpha_file
       }
-  }' "$palette" "$art" >"$work/art.ppm" || fail "could not read the icon art from $art"
+    }
+  }' alpha_file="$work/art-alpha.pgm" "$palette" "$art" >"$work/art.ppm" ||
+  fail "could not read the icon art from $art"
 ground=$(sed -n 4p "$work/art.ppm" | awk '{ printf "rgb:%02x/%02x/%02x", $1, $2, $3 }')
 
 # The pixels of a picture, one number per line, header included.
@@ -121,14 +129,26 @@ samples() { pnmtopnm -plain | tr -s ' \t\n' '\n\n\n' | sed '/^$/d'; }
 samples <"$work/art.ppm" >"$work/expected-32"
 pnmenlarge 4 "$work/art.ppm" | samples >"$work/expected-128"
 pnmmargin -color "$ground" 8 "$work/art.ppm" | samples >"$work/expected-48"
+samples <"$work/art-alpha.pgm" >"$work/expected-alpha-32"
+pnmenlarge 4 "$work/art-alpha.pgm" | samples >"$work/expected-alpha-128"
+pnmmargin -black 8 "$work/art-alpha.pgm" | samples >"$work/expected-alpha-48"
 for size in 32 48 128; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/zentavo.png
+  how=$([ "$size" = 48 ] && echo "centred" || echo "enlarged $((size / 32)) times")
   pngtopnm "$png" 2>"$work/pngtopnm.log" | samples >"$work/icon-$size" ||
     fail "the ${size}x$size icon is no PNG: $(cat "$work/pngtopnm.log")"
-  cmp -s "$work/expected-$size" "$work/icon-$size" ||
-    fail "the ${size}x$size icon is not the icon art $([ "$size" = 48 ] && echo "centred" || echo "enlarged $((size / 32)) times")"
+  cmp -s "$work/expected-$size" "$work/icon-$size" || fail "the ${size}x$size icon is not the icon art $how"
+  pngtopnm -alpha "$png" 2>"$work/pngtopnm.log" | samples >"$work/icon-alpha-$size" ||
+    fail "the ${size}x$size icon has no alpha channel: $(cat "$work/pngtopnm.log")"
+  cmp -s "$work/expected-alpha-$size" "$work/icon-alpha-$size" ||
+    fail "the ${size}x$size icon's alpha is not clear exactly outside the ball $how"
+  # Header (4 numbers), then rows: the first and last sample of the first
+  # and last rows.
+  corners=$(awk -v n="$size" 'NR == 5 || NR == 4 + n || NR == 5 + n * (n - 1) || NR == 4 + n * n' \
+    "$work/icon-alpha-$size" | xargs)
+  [ "$corners" = "0 0 0 0" ] || fail "the ${size}x$size icon's corners have alpha $corners, not 0"
 done
-echo "ok: the icons are the art at 32, centred at 48 and enlarged four times at 128"
+echo "ok: the icons are the art at 32, centred at 48 and enlarged four times at 128, clear outside the ball"
 
 # --- The manual pages are compressed roff for the right sections.
 for page in man1/zentavo.1 man1/zentavo-cli.1; do
