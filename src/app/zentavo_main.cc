@@ -6,6 +6,7 @@
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
 #include "platform/sdl/sdl_backend.h"
+#include "resources/pictures.h"
 #include "shell/app.h"
 
 int main() {
@@ -21,5 +22,5 @@ int main() {
   Desktop desktop;
   App app(desktop, history, clock, &journal);
   app.Start();
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage());
 }

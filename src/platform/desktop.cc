@@ -320,12 +320,36 @@ void Desktop::Minimize() {
   CloseMenus();
   minimized_ = true;
   for (const auto& w : stack_) w->visible_ = false;
+  if (minimize_host_) {
+    host_hidden_ = false;
+    minimize_host_();
+    return;
+  }
   DamageScreen(screen_.Bounds());
+}
+
+void Desktop::SetHostMinimize(std::function<void()> minimize_host) {
+  minimize_host_ = std::move(minimize_host);
+}
+
+void Desktop::HostWindowHidden() {
+  if (!minimize_host_) return;
+  if (!minimized_) {
+    CloseMenus();
+    minimized_ = true;
+    for (const auto& w : stack_) w->visible_ = false;
+  }
+  host_hidden_ = true;
+}
+
+void Desktop::HostWindowShown() {
+  if (minimize_host_ && host_hidden_) Restore();
 }
 
 void Desktop::Restore() {
   if (!minimized_) return;
   minimized_ = false;
+  host_hidden_ = false;
   for (const auto& w : stack_) {
     w->visible_ = true;
     InvalidateRect(w.get(), w->client_.Bounds(), Erase::kYes);
@@ -371,6 +395,9 @@ Rect Desktop::Update() {
 }
 
 void Desktop::Compose(Rect damage) {
+  // The host shows nothing of a minimized screen; it keeps its last
+  // picture, for the host's own previews.
+  if (minimized_ && minimize_host_) return;
   Canvas canvas(screen_, damage);
   if (minimized_) {
     canvas.FillRect(damage, style::kDesktopColor);

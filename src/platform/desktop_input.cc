@@ -26,7 +26,10 @@ void Desktop::MouseDown(Point p, MouseButton button) {
     return EndOfEvent();  // the click that closes a menu does nothing else
   }
   if (minimized_) {
-    if (button == MouseButton::kLeft && IconRect().Contains(p)) Restore();
+    // A host that left its window on view (no window manager) gets it back
+    // with a click anywhere: there is no icon to click.
+    bool restores = minimize_host_ ? !host_hidden_ : IconRect().Contains(p);
+    if (button == MouseButton::kLeft && restores) Restore();
     return EndOfEvent();
   }
   Window* w = WindowAt(p);
