@@ -98,6 +98,9 @@ class Desktop {
   Window* WindowAt(Point screen) const;
   bool AcceptsInput(const Window* w) const;
   void Activate(Window* w, int button_id);
+  // The button that gets the focus when w becomes active without a click
+  // on a button: the one that had it when w was last active.
+  int ReturningFocusButton(const Window* w) const;
   void Raise(Window* w);
   void DamageScreen(Rect r);
   // Invalidates, with erasing, what each window shows inside screen_rect.

@@ -41,7 +41,7 @@ void Desktop::MouseDown(Point p, MouseButton button) {
   if (button == MouseButton::kLeft && MenuBarRect(*w).Contains(p)) {
     Window* bar_window = nullptr;
     int index = -1;
-    Activate(w, focus_window_ == w ? focus_button_ : 0);
+    Activate(w, ReturningFocusButton(w));
     if (BarHit(p, &bar_window, &index)) {
       OpenMenuBar(w, index, true);
       menu_->pointer_pressed = true;
@@ -54,7 +54,7 @@ void Desktop::MouseDown(Point p, MouseButton button) {
 
 bool Desktop::CaptionMouseDown(Window* w, Point p) {
   Rect caption = CaptionRect(*w);
-  Activate(w, focus_window_ == w ? focus_button_ : 0);
+  Activate(w, ReturningFocusButton(w));
   if (w->style_ != FrameStyle::kPopup && style::SystemMenuBox(caption).Contains(p)) {
     OpenSystemMenu(w);
     return true;

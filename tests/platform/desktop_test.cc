@@ -315,6 +315,22 @@ TEST(DesktopWindows, MinimizeHidesEverythingAndTheIconRestores) {
   EXPECT_NE(f.desktop.TopWindow(), nullptr);
 }
 
+TEST(DesktopFocus, AWindowActiveAgainGivesTheFocusBackToItsButton) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.desktop.KeyDown(Key::kTab);
+  f.desktop.KeyDown(Key::kTab);
+  ASSERT_EQ(f.desktop.FocusButton(), 1001);
+  Window* child = f.Open("child", main, FrameStyle::kPopup, {100, 100, 500, 400});
+  EXPECT_EQ(f.desktop.FocusWindow(), child);
+  EXPECT_EQ(f.desktop.FocusButton(), 0);
+  f.desktop.CloseWindow(child);
+  EXPECT_EQ(f.desktop.FocusWindow(), main);
+  EXPECT_EQ(f.desktop.FocusButton(), 1001);
+  f.desktop.KeyDown(Key::kSpace);
+  EXPECT_EQ(f.log, std::vector<std::string>{"main:1001"});
+}
+
 // A backend whose screen is a window of a host desktop: minimizing goes to
 // the host, and the host's showing the window again restores.
 struct HostFixture : Fixture {
