@@ -2,8 +2,9 @@
 # Installs the build into an empty prefix and checks what a desktop and a
 # user find there: the two programs, the desktop entry (valid, and naming a
 # program and an icon that were installed), the icon at three sizes drawn
-# pixel for pixel from the program's icon art, the manual pages and the
-# package documents. Then the installed zentavo-cli renders, with folders of
+# pixel for pixel from the program's icon art, the AppStream metadata (valid,
+# naming the desktop entry and every screenshot of the user guide), the
+# manual pages and the package documents. Then the installed zentavo-cli renders, with folders of
 # its own, and must draw what the built one draws.
 #
 #   bash install_test.sh BUILD_DIR SOURCE_DIR
@@ -20,6 +21,7 @@ need() {
   command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (Debian package $2)"
 }
 need desktop-file-validate desktop-file-utils
+need appstreamcli appstream
 need pngtopnm netpbm
 need pnmenlarge netpbm
 need pnmmargin netpbm
@@ -51,6 +53,7 @@ expected_files=(
   share/icons/hicolor/32x32/apps/zentavo.png
   share/icons/hicolor/48x48/apps/zentavo.png
   share/man/man1/zentavo-cli.1.gz
+  share/metainfo/example.c_seed_8d7483f9.zentavo.metainfo.xml
   share/man/man1/zentavo.1.gz
 )
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$work/files"
@@ -85,6 +88,22 @@ icon_name=$(key Icon)
 [ -f "$prefix/share/icons/hicolor/32x32/apps/$icon_name.png" ] ||
   fail "the entry's icon '$icon_name' is not in the icon theme"
 echo "ok: the desktop entry is valid and names the installed program and icon"
+
+# --- The AppStream metadata. Without the network: the screenshots' addresses
+# are checked for form, not fetched.
+metainfo=$prefix/share/metainfo/example.c_seed_8d7483f9.zentavo.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/appstream.log")"
+! grep -q '^[EW]: ' "$work/appstream.log" || fail "appstreamcli validate warns: $(cat "$work/appstream.log")"
+element() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+[ "$(element id).metainfo.xml" = "$(basename "$metainfo")" ] || fail "the metainfo file is not named after its id $(element id)"
+[ "$(element launchable)" = "$(basename "$entry")" ] ||
+  fail "the metainfo launches '$(element launchable)', not the installed $(basename "$entry")"
+element image | sed 's|.*/||' | LC_ALL=C sort >"$work/metainfo-screenshots"
+(cd "$source/docs/screenshots" && ls -- *.png | LC_ALL=C sort) >"$work/guide-screenshots"
+diff -u "$work/guide-screenshots" "$work/metainfo-screenshots" >&2 ||
+  fail "the metainfo's screenshots are not those of docs/screenshots (- guide, + metainfo)"
+echo "ok: the AppStream metadata is valid and names the desktop entry and the guide's screenshots"
 
 # --- The icons. The expected pictures come straight from the art's text and
 # palette, enlarged and padded by netpbm, not by the program's own code. The

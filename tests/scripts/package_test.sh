@@ -77,6 +77,7 @@ LC_ALL=C sort >"$work/expected-files" <<'EOF'
 /usr/share/icons/hicolor/32x32/apps/zentavo.png
 /usr/share/icons/hicolor/48x48/apps/zentavo.png
 /usr/share/man/man1/zentavo-cli.1.gz
+/usr/share/metainfo/example.c_seed_8d7483f9.zentavo.metainfo.xml
 /usr/share/man/man1/zentavo.1.gz
 EOF
 diff -u "$work/expected-files" "$work/files" >&2 || fail "the package's files differ from the list (- expected, + packed)"
