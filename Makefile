@@ -33,14 +33,18 @@ clean:
 	rm -rf $(BUILD) $(RELEASE)
 
 # Installs the Release build under PREFIX (/usr/local unless given), or
-# builds the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
+# removes what that put there (uninstall, with the same PREFIX), or builds
+# the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
 PREFIX ?= /usr/local
 INSTALLED = zentavo zentavo-cli zentavo_data
-.PHONY: install package
+.PHONY: install uninstall package
 
 install: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+	./tools/install.sh $(RELEASE) $(PREFIX) --strip
+
+uninstall:
+	./tools/uninstall.sh $(RELEASE) $(PREFIX)
 
 package: deps $(RELEASE)/build.ninja
 	@./tools/install-deps.sh dpkg-dev file

@@ -4,8 +4,9 @@
 # program and an icon that were installed), the icon at three sizes drawn
 # pixel for pixel from the program's icon art, the AppStream metadata (valid,
 # naming the desktop entry and every screenshot of the user guide), the
-# manual pages and the package documents. Then the installed zentavo-cli renders, with folders of
-# its own, and must draw what the built one draws.
+# manual pages and the package documents. Then the installed zentavo-cli
+# renders, with folders of its own, and must draw what the built one draws;
+# and uninstalling leaves the prefix as it was.
 #
 #   bash install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -39,8 +40,9 @@ finish() {
 trap finish EXIT
 
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  fail "cmake --install failed: $(cat "$work/install.log")"
+mkdir "$prefix"
+"$source/tools/install.sh" "$build" "$prefix" >"$work/install.log" 2>&1 ||
+  fail "tools/install.sh failed: $(cat "$work/install.log")"
 
 # --- Every file, and no other.
 expected_files=(
@@ -209,3 +211,25 @@ cmp -s "$work/installed-main.png" "$work/installed-chart.png" &&
   fail "the render after \"$actions\" equals the first screen"
 [ -z "$(ls -A "$work/installed/home")" ] || fail "the render wrote into HOME: $(ls -A "$work/installed/home")"
 echo "ok: the installed zentavo-cli renders 640 x 480 screens equal to the built one's"
+
+# --- Uninstalling removes exactly what the install put there: the files and
+# the folders it made, even after a second install over the first, and
+# leaves alone another program's file in a folder that both use.
+"$source/tools/uninstall.sh" "$build" "$prefix" >"$work/uninstall.log" 2>&1 ||
+  fail "tools/uninstall.sh failed: $(cat "$work/uninstall.log")"
+[ -d "$prefix" ] || fail "uninstalling removed the prefix, which was there before"
+[ -z "$(ls -A "$prefix")" ] || fail "uninstalling left $(cd "$prefix" && find . | sed 1d | xargs)"
+shared=$work/shared
+mkdir -p "$shared/share/applications"
+echo "[Desktop Entry]" >"$shared/share/applications/other.desktop"
+(cd "$shared" && find . | LC_ALL=C sort) >"$work/shared-before"
+for round in 1 2; do
+  "$source/tools/install.sh" "$build" "$shared" >"$work/install.log" 2>&1 ||
+    fail "tools/install.sh failed: $(cat "$work/install.log")"
+done
+"$source/tools/uninstall.sh" "$build" "$shared" >"$work/uninstall.log" 2>&1 ||
+  fail "tools/uninstall.sh failed: $(cat "$work/uninstall.log")"
+(cd "$shared" && find . | LC_ALL=C sort) >"$work/shared-after"
+diff -u "$work/shared-before" "$work/shared-after" >&2 ||
+  fail "after an install, a second one and an uninstall the prefix is not as it was (- before, + after)"
+echo "ok: uninstalling leaves the prefix as it was before the install"
