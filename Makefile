@@ -49,7 +49,7 @@ uninstall:
 package: deps $(RELEASE)/build.ninja
 	@./tools/install-deps.sh dpkg-dev file
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cd $(RELEASE) && cpack -G DEB
+	./tools/package.sh $(RELEASE) $(RELEASE)
 
 # Robustness. test-sanitize builds and runs every test under AddressSanitizer
 # and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan). soak
