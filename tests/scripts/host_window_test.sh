@@ -36,10 +36,11 @@ for file in "$app" "$cli" "$compare" "$icon_png"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-host.XXXXXX")
+xvfb_pid=""
 pids=()
 finish() {
   local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ "$status" -eq 0 ]; then
     rm -rf "$work"
@@ -49,24 +50,8 @@ finish() {
 }
 trap finish EXIT
 
-# Runs "$@" until it succeeds, for about $1 seconds at most.
-within() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work"
 
 # Undecorated windows at the origin, so that the X screen is the program's.
 cat >"$work/openbox.xml" <<'EOF'
@@ -125,7 +110,7 @@ expect_screen() {
   xdotool mousemove 639 479
   env XDG_DATA_HOME="$work/cli/data" HOME="$work/cli/home" XDG_RUNTIME_DIR="$work/cli/run" \
     "$cli" render --actions "$actions" "$work/expected.png" || fail "zentavo-cli render failed"
-  within 10 "$compare" --ignore 630,470,640,480 "$work/fb/Xvfb_screen0" "$work/expected.png" \
+  within 10 "$compare" --ignore 630,470,640,480 "$screen_file" "$work/expected.png" \
     "$work/screen.png" >"$work/diff.txt" 2>&1 || {
     cat "$work/diff.txt" >&2
     fail "$name: the screen differs from the render of \"$actions\""
