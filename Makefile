@@ -2,6 +2,8 @@
 BUILD ?= build
 RELEASE ?= build-release
 JOBS ?= $(shell nproc)
+# CI sets ZENTAVO_WERROR=ON: warnings then stop the build (native and web).
+ZENTAVO_WERROR ?= OFF
 
 .PHONY: run test bench deps configure clean
 
@@ -9,7 +11,8 @@ deps:
 	@./tools/install-deps.sh
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
 
 $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -30,19 +33,23 @@ clean:
 	rm -rf $(BUILD) $(RELEASE)
 
 # Installs the Release build under PREFIX (/usr/local unless given), or
-# builds the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
+# removes what that put there (uninstall, with the same PREFIX), or builds
+# the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
 PREFIX ?= /usr/local
 INSTALLED = zentavo zentavo-cli zentavo_data
-.PHONY: install package
+.PHONY: install uninstall package
 
 install: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+	./tools/install.sh $(RELEASE) $(PREFIX) --strip
+
+uninstall:
+	./tools/uninstall.sh $(RELEASE) $(PREFIX)
 
 package: deps $(RELEASE)/build.ninja
 	@./tools/install-deps.sh dpkg-dev file
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cd $(RELEASE) && cpack -G DEB
+	./tools/package.sh $(RELEASE) $(RELEASE)
 
 # Robustness. test-sanitize builds and runs every test under AddressSanitizer
 # and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan). soak
@@ -53,7 +60,7 @@ FUZZ_SECONDS ?= 60
 .PHONY: test-sanitize soak fuzz
 
 test-sanitize: deps
-	cmake --preset sanitize
+	cmake --preset sanitize -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
 	ASAN_OPTIONS=detect_leaks=0 cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
@@ -85,7 +92,7 @@ web-deps:
 
 web: web-deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target zentavo_font_table
-	JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
+	ZENTAVO_WERROR=$(ZENTAVO_WERROR) JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
 
 web-serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops the server."

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool python3
   desktop-file-utils lintian netpbm dpkg-dev file
+  openbox x11-utils appstream
   emscripten chromium
   libboost-math-dev
   e2fsprogs

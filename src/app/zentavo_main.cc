@@ -7,6 +7,7 @@
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
 #include "platform/sdl/sdl_backend.h"
+#include "resources/pictures.h"
 #include "shell/app.h"
 
 int main() {
@@ -28,5 +29,5 @@ int main() {
   App app(desktop, history, clock, &journal);
   app.Start();
   ShowJournalNotice(app, journal);
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage());
 }

@@ -37,7 +37,7 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
 
 }  // namespace
 
-int RunSdlBackend(Desktop& desktop, const std::string& title) {
+int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -48,12 +48,16 @@ int RunSdlBackend(Desktop& desktop, const std::string& title) {
     std::unique_ptr<SdlScreen> screen =
         SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(), &error);
     if (screen) {
+      screen->SetIcon(icon);
+      SdlScreen* host = screen.get();
+      desktop.SetHostMinimize([host] { host->Minimize(); });
       // No text is typed anywhere; this keeps input methods out of the way.
       SDL_StopTextInput();
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
       if (!PumpEvents(desktop, *screen)) status = 1;
+      desktop.SetHostMinimize(nullptr);
     } else {
       std::fprintf(stderr, "zentavo: %s\n", error.c_str());
       status = 1;

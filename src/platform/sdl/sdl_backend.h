@@ -3,14 +3,16 @@
 #include <string>
 
 #include "platform/desktop.h"
+#include "platform/icon_image.h"
 
 // The real window: the desktop's screen in one SDL window, fed with the
 // user's mouse and keys.
 namespace zentavo {
 
-// Shows desktop in a window titled title and pumps events until the
-// desktop asks to quit or the user closes the window (both return 0).
-// Returns 1, with a message on stderr, when no window can be opened.
-int RunSdlBackend(Desktop& desktop, const std::string& title);
+// Shows desktop in a window titled title, carrying icon, and pumps events
+// until the desktop asks to quit or the user closes the window (both
+// return 0). Returns 1, with a message on stderr, when no window can be
+// opened.
+int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon);
 
 }  // namespace zentavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace zentavo {
 namespace {
@@ -55,6 +56,23 @@ SdlScreen::~SdlScreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
+
+void SdlScreen::SetIcon(const IconImage& icon) {
+  const Surface& pixels = icon.pixels;
+  std::vector<uint32_t> argb(pixels.pixels().size());
+  for (size_t i = 0; i < argb.size(); ++i) {
+    argb[i] = static_cast<uint32_t>(icon.alpha[i]) << 24 | pixels.pixels()[i];
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      argb.data(), pixels.width(), pixels.height(), 32,
+      pixels.width() * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  // Without an icon the window still works; the desktop shows its own.
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlScreen::Minimize() { SDL_MinimizeWindow(window_); }
 
 void SdlScreen::Upload(const Surface& screen, Rect changed) {
   Rect r = changed.Intersect(screen.Bounds());
