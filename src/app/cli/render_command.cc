@@ -4,7 +4,11 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/fixed_clock.h"
+#include "app/cli/watched_store.h"
+#include "app/support/atomic_file.h"
+#include "app/support/data_paths.h"
 #include "app/support/file_journal.h"
+#include "app/support/same_file.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
@@ -13,6 +17,56 @@
 #include "shell/app.h"
 
 namespace zentavo::cli {
+
+namespace {
+
+constexpr mode_t kPictureMode = 0666;  // narrowed by the umask, as any new file
+
+// One run of the program over the actions, as a user at the screen would
+// make it.
+class RenderRun {
+ public:
+  RenderRun(const DrawHistory& history, Clock& clock, DrawStore& store)
+      : history_(history), app_(desktop_, history_, clock, &store) {}
+
+  // False with a message at the first action that cannot be carried out.
+  bool Play(const std::vector<Action>& actions, std::string* error) {
+    app_.Start();
+    desktop_.Update();
+    for (const Action& action : actions) {
+      if (!ApplyAction(desktop_, action, error)) return false;
+    }
+    desktop_.Update();
+    return true;
+  }
+
+  // The screen, or with client the top window's client area; null when no
+  // window is open.
+  const Surface* Picture(bool client) {
+    if (!client) return &desktop_.screen();
+    Window* top = desktop_.TopWindow();
+    return top ? &top->client_surface() : nullptr;
+  }
+
+ private:
+  DrawHistory history_;
+  Desktop desktop_;
+  App app_;
+};
+
+// The journal and the lock must never be written over by a picture.
+bool IsProgramFile(const std::string& out) {
+  for (const std::string& own : {JournalPath(), LockPath()}) {
+    if (NamesSameFile(out, own)) {
+      std::cerr << "zentavo-cli render: " << out << " is the program's own file " << own
+                << "; choose another output file\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int RunRender(const std::vector<std::string>& args) {
   Options options;
@@ -42,6 +96,9 @@ int RunRender(const std::vector<std::string>& args) {
   } else {
     clock = std::make_unique<SystemClock>();
   }
+  const std::string& out = options.positional[0];
+  const bool client = options.Has("--client");
+  if (IsProgramFile(out)) return kExitUsage;
   // A render runs the program itself, saves included, so it holds the lock.
   if (!AcquireSingleInstanceLock()) {
     std::cerr << "zentavo-cli render: another copy of the program is running\n";
@@ -51,34 +108,58 @@ int RunRender(const std::vector<std::string>& args) {
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
 
-  Desktop desktop;
-  App app(desktop, history, *clock, &journal);
-  app.Start();
-  desktop.Update();
-  for (const Action& action : actions) {
-    if (!ApplyAction(desktop, action, &error)) {
-      std::cerr << "zentavo-cli render: " << error << "\n";
-      return kExitUsage;
-    }
+  // A trial run with saves kept in memory finds a bad action before any
+  // save reaches the journal; only when it saved is the run made again for
+  // real, from the same start.
+  WatchedStore trial_store(nullptr);
+  auto trial = std::make_unique<RenderRun>(history, *clock, trial_store);
+  if (!trial->Play(actions, &error)) {
+    std::cerr << "zentavo-cli render: " << error << "; nothing was saved\n";
+    return kExitUsage;
   }
-  desktop.Update();
-  const std::string& out = options.positional[0];
-  bool written = false;
-  if (options.Has("--client")) {
-    Window* top = desktop.TopWindow();
-    if (!top) {
-      std::cerr << "zentavo-cli render: no window is open\n";
-      return kExitUsage;
-    }
-    written = WritePng(out, top->client_surface(), &error);
+  if (!trial->Picture(client)) {
+    std::cerr << "zentavo-cli render: no window is open; nothing was saved\n";
+    return kExitUsage;
+  }
+  WatchedStore store(&journal);
+  std::unique_ptr<RenderRun> run;
+  bool played = true;
+  if (trial_store.saves() == 0) {
+    run = std::move(trial);
   } else {
-    written = WritePng(out, desktop.screen(), &error);
+    trial.reset();
+    run = std::make_unique<RenderRun>(history, *clock, store);
+    // After a failed save the window stays open, so later actions may not
+    // fit any more; the failure is what to report then.
+    played = run->Play(actions, &error);
   }
-  if (!written) {
+  int status = kExitOk;
+  for (const std::string& failure : store.failures()) {
+    std::cerr << "zentavo-cli render: " << failure << "\n";
+    status = kExitFailure;
+  }
+  if (!played) {
+    std::cerr << "zentavo-cli render: " << error << "\n";
+    if (status == kExitOk) status = kExitUsage;
+  }
+  const Surface* picture = run->Picture(client);
+  if (!picture) {
+    std::cerr << "zentavo-cli render: no window is open\n";
+    return status == kExitOk ? kExitUsage : status;
+  }
+  // The first save of a run can create the journal where the picture was to go.
+  if (IsProgramFile(out)) return kExitUsage;
+  const std::vector<uint8_t> png = EncodePng(*picture);
+  if (png.empty()) {
+    std::cerr << "zentavo-cli render: the picture could not be encoded\n";
+    return kExitFailure;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  if (ReplaceFileAtomically(out, bytes, kPictureMode, &error) != ReplaceOutcome::kReplaced) {
     std::cerr << "zentavo-cli render: " << error << "\n";
     return kExitFailure;
   }
-  return kExitOk;
+  return status;
 }
 
 }  // namespace zentavo::cli
