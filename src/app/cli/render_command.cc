@@ -155,8 +155,12 @@ int RunRender(const std::vector<std::string>& args) {
     return kExitFailure;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  if (ReplaceFileAtomically(out, bytes, kPictureMode, &error) != ReplaceOutcome::kReplaced) {
-    std::cerr << "zentavo-cli render: " << error << "\n";
+  const ReplaceOutcome written = ReplaceFileAtomically(out, bytes, kPictureMode, &error);
+  if (written != ReplaceOutcome::kReplaced) {
+    std::cerr << "zentavo-cli render: " << error
+              << (written == ReplaceOutcome::kLeftAsItWas
+                      ? "; the picture was not written, and a file there before is unchanged\n"
+                      : "; the picture is in place but may not survive a power loss\n");
     return kExitFailure;
   }
   return status;
