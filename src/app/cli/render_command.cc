@@ -66,39 +66,70 @@ bool IsProgramFile(const std::string& out) {
   return false;
 }
 
-}  // namespace
+// What the command line asks for.
+struct RenderRequest {
+  std::vector<Action> actions;
+  std::unique_ptr<Clock> clock;
+  std::string out;
+  bool client = false;
+};
 
-int RunRender(const std::vector<std::string>& args) {
+// False with a message on a bad option, action or output.
+bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) {
   Options options;
   std::string error;
   if (!ParseOptions(args, {"--actions", "--clock"}, {"--client"}, &options, &error)) {
     std::cerr << "zentavo-cli render: " << error << "\n";
-    return kExitUsage;
+    return false;
   }
   if (options.positional.size() != 1) {
     std::cerr << "zentavo-cli render: give exactly one output file\n"
                  "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n";
-    return kExitUsage;
+    return false;
   }
-  std::vector<Action> actions;
-  if (!ParseActions(options.Value("--actions").value_or(""), &actions, &error)) {
+  if (!ParseActions(options.Value("--actions").value_or(""), &request->actions, &error)) {
     std::cerr << "zentavo-cli render: " << error << "\n";
-    return kExitUsage;
+    return false;
   }
-  std::unique_ptr<Clock> clock;
   if (auto fixed = options.Value("--clock")) {
     int hundredths = 0;
     if (!ParseNumber(*fixed, 0, 8639999, &hundredths)) {
       std::cerr << "zentavo-cli render: --clock takes hundredths of a second 0..8639999\n";
-      return kExitUsage;
+      return false;
     }
-    clock = std::make_unique<FixedClock>(hundredths);
+    request->clock = std::make_unique<FixedClock>(hundredths);
   } else {
-    clock = std::make_unique<SystemClock>();
+    request->clock = std::make_unique<SystemClock>();
   }
-  const std::string& out = options.positional[0];
-  const bool client = options.Has("--client");
+  request->out = options.positional[0];
+  request->client = options.Has("--client");
+  return !IsProgramFile(request->out);
+}
+
+int WritePicture(const Surface& picture, const std::string& out) {
+  // The first save of a run can create the journal where the picture was to go.
   if (IsProgramFile(out)) return kExitUsage;
+  const std::vector<uint8_t> png = EncodePng(picture);
+  if (png.empty()) {
+    std::cerr << "zentavo-cli render: the picture could not be encoded\n";
+    return kExitFailure;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  std::string error;
+  const ReplaceOutcome written = ReplaceFileAtomically(out, bytes, kPictureMode, &error);
+  if (written == ReplaceOutcome::kReplaced) return kExitOk;
+  std::cerr << "zentavo-cli render: " << error
+            << (written == ReplaceOutcome::kLeftAsItWas
+                    ? "; the picture was not written, and a file there before is unchanged\n"
+                    : "; the picture is in place but may not survive a power loss\n");
+  return kExitFailure;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& args) {
+  RenderRequest request;
+  if (!ParseRequest(args, &request)) return kExitUsage;
   // A render runs the program itself, saves included, so it holds the lock.
   if (!AcquireSingleInstanceLock()) {
     std::cerr << "zentavo-cli render: another copy of the program is running\n";
@@ -111,27 +142,25 @@ int RunRender(const std::vector<std::string>& args) {
   // A trial run with saves kept in memory finds a bad action before any
   // save reaches the journal; only when it saved is the run made again for
   // real, from the same start.
+  std::string error;
   WatchedStore trial_store(nullptr);
-  auto trial = std::make_unique<RenderRun>(history, *clock, trial_store);
-  if (!trial->Play(actions, &error)) {
+  auto run = std::make_unique<RenderRun>(history, *request.clock, trial_store);
+  if (!run->Play(request.actions, &error)) {
     std::cerr << "zentavo-cli render: " << error << "; nothing was saved\n";
     return kExitUsage;
   }
-  if (!trial->Picture(client)) {
+  if (!run->Picture(request.client)) {
     std::cerr << "zentavo-cli render: no window is open; nothing was saved\n";
     return kExitUsage;
   }
   WatchedStore store(&journal);
-  std::unique_ptr<RenderRun> run;
   bool played = true;
-  if (trial_store.saves() == 0) {
-    run = std::move(trial);
-  } else {
-    trial.reset();
-    run = std::make_unique<RenderRun>(history, *clock, store);
+  if (trial_store.saves() > 0) {
+    run.reset();
+    run = std::make_unique<RenderRun>(history, *request.clock, store);
     // After a failed save the window stays open, so later actions may not
     // fit any more; the failure is what to report then.
-    played = run->Play(actions, &error);
+    played = run->Play(request.actions, &error);
   }
   int status = kExitOk;
   for (const std::string& failure : store.failures()) {
@@ -142,28 +171,13 @@ int RunRender(const std::vector<std::string>& args) {
     std::cerr << "zentavo-cli render: " << error << "\n";
     if (status == kExitOk) status = kExitUsage;
   }
-  const Surface* picture = run->Picture(client);
+  const Surface* picture = run->Picture(request.client);
   if (!picture) {
     std::cerr << "zentavo-cli render: no window is open\n";
     return status == kExitOk ? kExitUsage : status;
   }
-  // The first save of a run can create the journal where the picture was to go.
-  if (IsProgramFile(out)) return kExitUsage;
-  const std::vector<uint8_t> png = EncodePng(*picture);
-  if (png.empty()) {
-    std::cerr << "zentavo-cli render: the picture could not be encoded\n";
-    return kExitFailure;
-  }
-  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  const ReplaceOutcome written = ReplaceFileAtomically(out, bytes, kPictureMode, &error);
-  if (written != ReplaceOutcome::kReplaced) {
-    std::cerr << "zentavo-cli render: " << error
-              << (written == ReplaceOutcome::kLeftAsItWas
-                      ? "; the picture was not written, and a file there before is unchanged\n"
-                      : "; the picture is in place but may not survive a power loss\n");
-    return kExitFailure;
-  }
-  return status;
+  const int written = WritePicture(*picture, request.out);
+  return status == kExitOk ? written : status;
 }
 
 }  // namespace zentavo::cli
