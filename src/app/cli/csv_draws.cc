@@ -223,7 +223,9 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   plan.first_index = history.DrawCount();
   // What spreadsheets put in front of a file saved as "CSV UTF-8".
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::vector<CsvRow> rows = ParseCsv(text);
   rows.erase(std::remove_if(rows.begin(), rows.end(),
                             [](const CsvRow& r) {

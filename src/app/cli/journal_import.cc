@@ -47,7 +47,9 @@ ImportOutcome AppendDrawsToJournal(const std::string& path, const DrawHistory& h
   text.erase(text.find_last_of('\n') + 1);
   if (text.empty()) text = kJournalHeaderLine;
   int index = history.DrawCount();
-  for (const DrawRecord& draw : draws) text += FormatJournalRecord(JournalRecordKind::kAppend, index++, draw);
+  for (const DrawRecord& draw : draws) {
+    text += FormatJournalRecord(JournalRecordKind::kAppend, index++, draw);
+  }
   if (!Replays(text, history, draws)) {
     *error = path + ": the journal changed while the import ran";
     return ImportOutcome::kNothingAdded;

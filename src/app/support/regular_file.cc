@@ -48,7 +48,8 @@ bool ReadUpTo(int fd, size_t limit, std::string* text, std::string* error) {
 ReadOutcome ReadRegularFile(const std::string& path, size_t max_bytes, LinkPolicy links,
                             std::string* text, std::string* error) {
   // O_NONBLOCK: opening a pipe must not wait for a writer.
-  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == LinkPolicy::kRefuse ? O_NOFOLLOW : 0);
+  const int flags =
+      O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == LinkPolicy::kRefuse ? O_NOFOLLOW : 0);
   const int fd = open(path.c_str(), flags);
   if (fd < 0) {
     if (errno == ENOENT) return ReadOutcome::kMissing;
