@@ -133,6 +133,13 @@ faulty held $'1381,1997-03-05,Wednesday,1,2,3,4,5,6\r\n' "line 2: draw 1381 of 1
 faulty nul "$next,1"'\x00zz,2,3,4,5,6'$'\r\n' "line 2: byte 0x00 at column 27 is not text (a NUL)"
 faulty control "$next,1,2,3,4,5,6"'\x00\x01\x02'$'\r\n' "line 2: byte 0x00 at column 37 is not text (a NUL)"
 
+# Thirty faulty rows: the first twenty are named, the rest counted.
+{ printf 'date,n1,n2,n3,n4,n5,n6\r\n'; for i in $(seq 30); do printf 'x,1,2,3,4,5,6\r\n'; done; } >"$work/many.csv"
+"$cli" import csv "$work/many.csv" 2>"$work/err"
+[ $? -eq 2 ] || fail "thirty faulty rows were not refused"
+[ "$(grep -c "is not a date" "$work/err")" -eq 20 ] || fail "not twenty faults named: $(cat "$work/err")"
+grep -q "and 10 more faults" "$work/err" || fail "the other faults are not counted: $(cat "$work/err")"
+
 # The rows of the last import once more: nothing to add, exit code 0.
 "$cli" import csv "$work/added.csv" >"$work/out" 2>"$work/err" ||
   fail "the same import again ended with $?: $(cat "$work/err")"
