@@ -46,7 +46,7 @@ bool ParseNumber(const std::string& text, long low, long high, int* out) {
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  if (errno != 0 || end != text.c_str() + text.size() || v < low || v > high) return false;
   *out = static_cast<int>(v);
   return true;
 }
