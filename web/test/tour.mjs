@@ -10,7 +10,6 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import {chromium} from 'playwright-core';
 
 import {decodePng} from './png.mjs';
@@ -49,10 +48,20 @@ function render(actions, journal) {
   return {file: out, image: decodePng(fs.readFileSync(out))};
 }
 
-// The journal line that the native program writes, with zlib's CRC-32.
+// zlib's CRC-32, bit by bit: the Node.js of Debian 12 has no zlib.crc32.
+function crc32(text) {
+  let crc = 0xffffffff;
+  for (const byte of Buffer.from(text)) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The journal line that the native program writes.
 function journalLine(kind, index, numbers) {
   const body = `${kind} ${index} ${numbers.join(' ')}`;
-  return `${body} ${zlib.crc32(body).toString(16).padStart(8, '0')}\n`;
+  return `${body} ${crc32(body).toString(16).padStart(8, '0')}\n`;
 }
 
 // One tab of the program, with the actions it has been given since it was
