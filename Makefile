@@ -5,14 +5,15 @@ RELEASE ?= build-release
 JOBS ?= $(shell nproc)
 
 .PHONY: run test bench deps configure clean
-.PHONY: deps-run deps-cli deps-test deps-web deps-package deps-bench deps-fuzz
 
 # deps installs every package any target needs; deps-GROUP (run, cli,
 # test, web, package, bench, fuzz) those of one target.
+DEPS_GROUPS = $(addprefix deps-,run cli test web package bench fuzz)
+.PHONY: $(DEPS_GROUPS)
 deps:
 	@./tools/install-deps.sh
-deps-%:
-	@./tools/install-deps.sh $*
+$(DEPS_GROUPS):
+	@./tools/install-deps.sh $(@:deps-%=%)
 
 # A build folder is configured once for the program alone; a target that
 # needs more packages configures it again after installing them, so that
