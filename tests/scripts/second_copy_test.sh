@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One copy at a time: while the lock is held, a second zentavo ends at once
-# with exit code 0 before opening any window, and zentavo-cli render ends
-# with exit code 3 and writes nothing.
+# with exit code 0 before opening any window, saying why, and zentavo-cli
+# render ends with exit code 3 and writes nothing.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -17,11 +17,13 @@ flock -x -n 9 || { echo "could not take the lock"; exit 1; }
 
 # No display at all: a second copy must not even try to open one.
 start=$(date +%s%N)
-DISPLAY= timeout 10 "$build/src/app/zentavo"
+DISPLAY= timeout 10 "$build/src/app/zentavo" 2>"$work/err"
 status=$?
 elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 if [ "$status" -ne 0 ]; then echo "second zentavo ended with $status, expected 0"; exit 1; fi
 if [ "$elapsed_ms" -gt 5000 ]; then echo "second zentavo took ${elapsed_ms} ms to end"; exit 1; fi
+grep -qx "zentavo: the analyzer is already running" "$work/err" ||
+  { echo "second zentavo said: $(cat "$work/err")"; exit 1; }
 
 "$build/src/app/zentavo-cli" render "$work/out.png" 2>"$work/err"
 status=$?

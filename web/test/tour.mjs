@@ -10,6 +10,7 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {decodePng} from './png.mjs';
@@ -281,6 +282,20 @@ async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
 }
 
+// Opened as a file the page cannot load its WebAssembly; it must say how
+// to serve it rather than wait.
+async function openedAsFile(context) {
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(site, 'index.html')).href);
+  const state = await page.evaluate(() => document.body.dataset.state);
+  const line = await page.$eval('#status', (s) => s.textContent);
+  if (state !== 'unserved' || !line.includes('make web-serve')) {
+    fail(`opened as a file the page is ${state} and says "${line}"`);
+  }
+  await page.close();
+  console.log('ok: opened as a file, the page says it must be served with make web-serve');
+}
+
 async function main() {
   const server = await serveFolder(site);
   const url = `${server.url}/index.html?clock=${kClock}`;
@@ -368,6 +383,8 @@ async function main() {
     const after = await third.state();
     if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
+
+    await openedAsFile(context);
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

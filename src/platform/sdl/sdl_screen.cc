@@ -71,4 +71,9 @@ void SdlScreen::Present() {
   SDL_RenderPresent(renderer_);
 }
 
+void SdlScreen::Raise() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
 }  // namespace zentavo
