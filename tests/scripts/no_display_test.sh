@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# With no display to show it on, zentavo ends at once with exit code 1 and
-# a message, and leaves neither its lock held nor its socket behind; only a
-# driver without a screen that the user names in SDL_VIDEODRIVER keeps it
-# running. --help and --version answer without a window or the lock.
+# With no display to show it on, or a window SDL cannot make, zentavo ends
+# at once with exit code 1 and a message, and leaves neither its lock held
+# nor its socket behind; only a driver without a screen that the user names
+# in SDL_VIDEODRIVER keeps it running. --help and --version answer without
+# a window or the lock.
 set -u
 build=$1
 app=$build/src/app/zentavo
@@ -11,6 +12,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Under the sanitizers the X and D-Bus libraries that SDL loads report leaks
+# of their own at exit (see real_window_test.sh).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 command -v flock >/dev/null || { echo "flock is missing"; exit 77; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -39,6 +43,23 @@ DISPLAY=:$free_display|no display to open the window on
 WAYLAND_DISPLAY=zentavo-test-none|no display to open the window on
 SDL_VIDEODRIVER=no-such-driver|cannot start SDL: .*no-such-driver
 CASES
+
+# A display where SDL cannot make the window (asked for a visual the X
+# server does not have): exit 1 with SDL's word on it.
+if command -v Xvfb >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 200); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
+  DISPLAY=":$(tr -dc '0-9' <"$work/display")" SDL_VIDEODRIVER=x11 \
+    SDL_VIDEO_X11_WINDOW_VISUALID=0x7777 timeout 20 "$app" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "a window SDL cannot make: ended with $status, expected 1"
+  grep -q "cannot open a window: ." "$work/err" || fail "a window SDL cannot make: '$(cat "$work/err")'"
+  lock_is_free || fail "a window SDL cannot make: the lock stayed held"
+else
+  echo "Xvfb is not installed: the case of a window SDL cannot make is left out"
+fi
 
 # Named by the user, the drivers without a screen run the program until
 # it is ended (here by the timeout).
