@@ -22,7 +22,7 @@ foreach(program zentavo zentavo-cli)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   else()
-    message(WARNING "${program} is not built here, so the install and the package leave it out")
+    message(STATUS "${program} is not built here, so the install and the package leave it out")
   endif()
 endforeach()
 

@@ -10,7 +10,7 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
+import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {decodePng} from './png.mjs';
@@ -49,10 +49,20 @@ function render(actions, journal) {
   return {file: out, image: decodePng(fs.readFileSync(out))};
 }
 
-// The journal line that the native program writes, with zlib's CRC-32.
+// zlib's CRC-32, bit by bit: the Node.js of Debian 12 has no zlib.crc32.
+function crc32(text) {
+  let crc = 0xffffffff;
+  for (const byte of Buffer.from(text)) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The journal line that the native program writes.
 function journalLine(kind, index, numbers) {
   const body = `${kind} ${index} ${numbers.join(' ')}`;
-  return `${body} ${zlib.crc32(body).toString(16).padStart(8, '0')}\n`;
+  return `${body} ${crc32(body).toString(16).padStart(8, '0')}\n`;
 }
 
 // One tab of the program, with the actions it has been given since it was
@@ -320,6 +330,20 @@ async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
 }
 
+// Opened as a file the page cannot load its WebAssembly; it must say how
+// to serve it rather than wait.
+async function openedAsFile(context) {
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(site, 'index.html')).href);
+  const state = await page.evaluate(() => document.body.dataset.state);
+  const line = await page.$eval('#status', (s) => s.textContent);
+  if (state !== 'unserved' || !line.includes('make web-serve')) {
+    fail(`opened as a file the page is ${state} and says "${line}"`);
+  }
+  await page.close();
+  console.log('ok: opened as a file, the page says it must be served with make web-serve');
+}
+
 async function main() {
   const server = await serveFolder(site);
   const url = `${server.url}/index.html?clock=${kClock}`;
@@ -416,6 +440,8 @@ async function main() {
     const after = await third.state();
     if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
+
+    await openedAsFile(context);
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

@@ -20,7 +20,9 @@ constexpr const char* kUsage =
     "                          regression ... --stats [--format json|text]\n"
     "       zentavo-cli journal\n"
     "       zentavo-cli export csv\n"
-    "       zentavo-cli import csv FILE\n";
+    "       zentavo-cli import csv FILE\n"
+    "       zentavo-cli --help | --version\n"
+    "Options take their value as the next word or after '=' (--number=7), once each.\n";
 
 }  // namespace
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
   if (command == "import") return RunImport(args);
   if (command == "--help" || command == "help") {
     std::cout << kUsage;
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "zentavo-cli " << ZENTAVO_VERSION << "\n";
     return kExitOk;
   }
   std::cerr << "zentavo-cli: unknown subcommand '" << command << "'\n" << kUsage;

@@ -3,13 +3,37 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 
 namespace zentavo {
 namespace {
+
+// Raise requests come from other threads; the mutex keeps them from
+// meeting SDL_Quit. The event type is 0 while no window is open.
+std::mutex raise_mutex;
+Uint32 raise_event = 0;
+
+void AcceptRaiseRequests(bool accept) {
+  std::lock_guard<std::mutex> lock(raise_mutex);
+  raise_event = 0;
+  if (!accept) return;
+  const Uint32 type = SDL_RegisterEvents(1);
+  if (type != static_cast<Uint32>(-1)) raise_event = type;
+}
+
+// SDL falls back to a driver without a screen when it finds no display;
+// the program would then run unseen, holding the lock.
+bool DriverHasNoScreen() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && *asked) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 // Waits for events (an idle program uses no CPU), hands every event at hand
 // to the desktop, and only then paints and presents once for all of them.
@@ -23,6 +47,10 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
     }
     bool represent = false;
     do {
+      if (raise_event != 0 && e.type == raise_event) {
+        screen.Raise();
+        continue;
+      }
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
       represent = represent || effect == EventEffect::kRepresent;
@@ -37,9 +65,24 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
 
 }  // namespace
 
+void RequestSdlWindowRaise() {
+  std::lock_guard<std::mutex> lock(raise_mutex);
+  if (raise_event == 0) return;
+  SDL_Event e{};
+  e.type = raise_event;
+  SDL_PushEvent(&e);
+}
+
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (DriverHasNoScreen()) {
+    std::fprintf(stderr,
+                 "zentavo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set "
+                 "or not reachable); SDL_VIDEODRIVER=offscreen runs without one\n");
+    SDL_Quit();
     return 1;
   }
   int status = 0;
@@ -56,8 +99,10 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
+      AcceptRaiseRequests(true);
       if (!PumpEvents(desktop, *screen)) status = 1;
       desktop.SetHostMinimize(nullptr);
+      AcceptRaiseRequests(false);
     } else {
       std::fprintf(stderr, "zentavo: %s\n", error.c_str());
       status = 1;

@@ -12,7 +12,12 @@ namespace zentavo {
 // Shows desktop in a window titled title, carrying icon, and pumps events
 // until the desktop asks to quit or the user closes the window (both
 // return 0). Returns 1, with a message on stderr, when no window can be
-// opened.
+// opened: SDL cannot start, or finds no display and was not told to run
+// without one (SDL_VIDEODRIVER=offscreen or dummy).
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon);
+
+// Asks the window of RunSdlBackend to come to the front, restored if it is
+// minimized. Safe from any thread; does nothing while no window is open.
+void RequestSdlWindowRaise();
 
 }  // namespace zentavo

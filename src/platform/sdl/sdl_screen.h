@@ -33,6 +33,9 @@ class SdlScreen {
   void Upload(const Surface& screen, Rect changed);
   // Shows the texture.
   void Present();
+  // Brings the window to the front of the host desktop, restored if it was
+  // minimized.
+  void Raise();
 
  private:
   SdlScreen() = default;
