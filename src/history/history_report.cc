@@ -1,13 +1,11 @@
 #include "history/history_report.h"
 
 #include "history/draw_dates.h"
-#include "history/json_writer.h"
 
 namespace zentavo {
 
-std::string HistoryReportJson(const DrawHistory& history) {
-  JsonWriter json;
-  json.BeginObject().Key("draw_count").Int(history.DrawCount()).Key("draws").BeginArray();
+void WriteHistoryReport(JsonWriter& json, const DrawHistory& history) {
+  json.Key("draw_count").Int(history.DrawCount()).Key("draws").BeginArray();
   DrawDateTexts texts;
   for (int index = 0; index <= history.LastDrawIndex(); ++index) {
     UpdateDrawDateTexts(index, texts);
@@ -16,13 +14,11 @@ std::string HistoryReportJson(const DrawHistory& history) {
     for (uint8_t n : history.Archive(index).numbers) json.Int(n);
     json.EndArray().EndObject();
   }
-  json.EndArray().EndObject();
-  return json.Text();
+  json.EndArray();
 }
 
-std::string DatesReportJson(int from, int to) {
-  JsonWriter json;
-  json.BeginObject().Key("dates").BeginArray();
+void WriteDatesReport(JsonWriter& json, int from, int to) {
+  json.Key("dates").BeginArray();
   DrawDateTexts texts;
   for (int index = from; index <= to; ++index) {
     const DrawDate date = UpdateDrawDateTexts(index, texts).date;
@@ -37,8 +33,7 @@ std::string DatesReportJson(int from, int to) {
         .Key("DrawDateCountText").String(texts.DrawDateCountText)
         .EndObject();
   }
-  json.EndArray().EndObject();
-  return json.Text();
+  json.EndArray();
 }
 
 }  // namespace zentavo

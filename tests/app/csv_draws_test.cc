@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/cli/csv_format.h"
+#include "history/csv_format.h"
 #include "fair_history.h"
 #include "history/civil_calendar.h"
 

@@ -1,8 +1,8 @@
-#include "app/cli/csv_format.h"
+#include "history/csv_format.h"
 
 #include <gtest/gtest.h>
 
-namespace zentavo::cli {
+namespace zentavo {
 namespace {
 
 using Fields = std::vector<std::string>;
@@ -66,4 +66,4 @@ TEST(ParseCsv, QuotingFaultsAreNamedByLineAndReadingGoesOn) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo

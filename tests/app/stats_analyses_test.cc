@@ -8,13 +8,13 @@
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/regression_analyzer_figures.h"
 #include "analyses/skipping_habit_figures.h"
-#include "app/cli/stats_conjunction.h"
-#include "app/cli/stats_overdue.h"
-#include "app/cli/stats_regression.h"
-#include "app/cli/stats_skipping.h"
+#include "statistics/stats_conjunction.h"
+#include "statistics/stats_overdue.h"
+#include "statistics/stats_regression.h"
+#include "statistics/stats_skipping.h"
 #include "fair_history.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 namespace {
 
 using app_testing::FairArchive;
@@ -218,4 +218,4 @@ TEST(RegressionStats, ADrawWithoutItsNumbersLeavesTheFitAndNumbersNoTest) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

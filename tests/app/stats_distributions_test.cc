@@ -1,11 +1,11 @@
-#include "app/cli/stats_distributions.h"
+#include "statistics/stats_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 namespace {
 
 // Binomial probabilities by the recurrence P(k+1) = P(k) (n-k)/(k+1) p/(1-p),
@@ -100,4 +100,4 @@ TEST(StudentT, TwoSidedTailsMatchTheTables) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -1,15 +1,15 @@
-#include "app/cli/stats_frequency.h"
+#include "statistics/stats_frequency.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "analyses/frequency_analyzer_figures.h"
-#include "app/cli/stats_json.h"
+#include "statistics/stats_json.h"
 #include "dateselect/frequency_chart_figures.h"
 #include "fair_history.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 namespace {
 
 using app_testing::FairArchive;
@@ -168,7 +168,9 @@ TEST(FrequencyChartStats, NoTestBelowOneAndAHalfExpectedPerNumber) {
   ASSERT_TRUE(before.test.has_value());
   EXPECT_EQ(before.test->degrees_of_freedom, 35);
   EXPECT_EQ(before.test->statistic, before.games[0].test->statistic);
-  const std::string json = FrequencyStatsJson(before);
+  JsonWriter writer;
+  WriteFrequencyStats(writer, before);
+  const std::string& json = writer.Text();
   EXPECT_NE(json.find("{\"numbers\": 42, \"draws\": 10, \"expected_per_number\": "
                       "1.4285714285714286, \"chi_square\": null, \"degrees_of_freedom\": 0, "
                       "\"p_value\": null}"),
@@ -219,4 +221,4 @@ TEST(FrequencyStatsSimulation, SmallCountsRejectFairHistoriesAboutOneTimeInTwent
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/cli/stats_json.h"
-#include "app/cli/stats_skipping.h"
+#include "statistics/stats_json.h"
+#include "statistics/stats_skipping.h"
 #include "fair_history.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 namespace {
 
 using app_testing::FairArchive;
@@ -92,14 +92,18 @@ TEST(SkippingStats, TheSameHistoryGivesTheSameP) {
 TEST(SkippingStatsJson, SaysHowThePValueWasFound) {
   const DrawHistory history = DrawHistory::BuiltIn();
   const SkippingStats s = ComputeSkippingStats(history, 29, 3);
-  const std::string json = SkippingStatsJson(s);
+  JsonWriter writer;
+  WriteSkippingStats(writer, s);
+  const std::string& json = writer.Text();
   EXPECT_NE(json.find("\"p_value_simulation\": {\"placements\": 9999, \"drawings\": 11, "
                       "\"period_draws\": 52, \"draws_before\": 1"),
             std::string::npos)
       << json;
   EXPECT_NE(json.find("\"degrees_of_freedom\": 1, \"p_value\": "), std::string::npos) << json;
   // One ended gap: no test, and nothing simulated.
-  const std::string none = SkippingStatsJson(ComputeSkippingStats(history, 7, 5));
+  JsonWriter none_writer;
+  WriteSkippingStats(none_writer, ComputeSkippingStats(history, 7, 5));
+  const std::string& none = none_writer.Text();
   EXPECT_NE(none.find("\"chi_square\": null, \"degrees_of_freedom\": 0, \"p_value\": null, "
                       "\"p_value_simulation\": null"),
             std::string::npos)
@@ -170,4 +174,4 @@ INSTANTIATE_TEST_SUITE_P(Periods, GapTestRate,
                          });
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "analyses/regression_analyzer_figures.h"
-#include "app/cli/stats_report.h"
+#include "app/cli/report_table.h"
 #include "fair_history.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 namespace {
 
 using app_testing::FairArchive;
 using app_testing::Record;
 
-std::string Text(const DrawHistory& history, const std::string& what, StatsSelection selection) {
-  return StatsReport(what, history, selection, StatsFormat::kText, "{}");
+std::string Text(const DrawHistory& history, const std::string& what,
+                 cli::ReportSelection selection) {
+  return cli::ReportStatsText(*cli::FindReport(what), history, selection);
 }
 
 // Whether a count of one stands before a plural: "1 draws", not "11 draws".
@@ -55,7 +56,7 @@ DrawHistory FewDrawsHistory() {
 
 struct TextCase {
   const char* what;
-  StatsSelection selection;  // number, period, draw
+  cli::ReportSelection selection;  // number, period, draw
   bool few_draws;            // on FewDrawsHistory instead of the built-in history
   std::vector<const char*> phrases;
 };
@@ -161,4 +162,4 @@ TEST(StatsText, RegFactorIsTheWindowsFactor) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -10,13 +10,27 @@ namespace {
 using testing::JsonValue;
 using testing::ParseJson;
 
+std::string HistoryReportJson(const DrawHistory& history) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteHistoryReport(json, history);
+  return json.EndObject().Text();
+}
+
+std::string DatesReportJson(int from, int to) {
+  JsonWriter json;
+  json.BeginObject();
+  WriteDatesReport(json, from, to);
+  return json.EndObject().Text();
+}
+
 std::vector<int> Numbers(const JsonValue& array) {
   std::vector<int> numbers;
   for (const JsonValue& v : array.array) numbers.push_back(static_cast<int>(v.number));
   return numbers;
 }
 
-TEST(HistoryReportJson, ListsEveryHeldDrawWithItsDate) {
+TEST(WriteHistoryReport, ListsEveryHeldDrawWithItsDate) {
   const DrawHistory history = DrawHistory::BuiltIn();
   const JsonValue report = ParseJson(HistoryReportJson(history));
   EXPECT_EQ(report["draw_count"].number, 1380);
@@ -35,7 +49,7 @@ TEST(HistoryReportJson, ListsEveryHeldDrawWithItsDate) {
   }
 }
 
-TEST(DatesReportJson, GivesTheDateFieldsAndTexts) {
+TEST(WriteDatesReport, GivesTheDateFieldsAndTexts) {
   const JsonValue report = ParseJson(DatesReportJson(0, 1380));
   const JsonValue& dates = report["dates"];
   ASSERT_EQ(dates.size(), 1381u);
@@ -53,7 +67,7 @@ TEST(DatesReportJson, GivesTheDateFieldsAndTexts) {
   EXPECT_EQ(next["DrawDateText"].string, "Saturday March  1, 1997");
 }
 
-TEST(DatesReportJson, RangeBoundsAreInclusive) {
+TEST(WriteDatesReport, RangeBoundsAreInclusive) {
   const JsonValue one = ParseJson(DatesReportJson(858, 858));
   ASSERT_EQ(one["dates"].size(), 1u);
   EXPECT_EQ(one["dates"][0]["DrawDateText"].string, "Saturday February 29, 1992");

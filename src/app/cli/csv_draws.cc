@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/cli/cli_options.h"
-#include "app/cli/csv_format.h"
+#include "history/csv_format.h"
 #include "history/draw_dates.h"
 #include "history/journal.h"
 

@@ -11,7 +11,7 @@
 // random among the period's counted draws; the p-value is the share of such
 // placements whose statistic reaches the observed one, those that equal it
 // ordered at random.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 // Gap lengths first..last pooled into one group of the statistic.
 struct GapGroup {
@@ -51,4 +51,4 @@ struct SimulatedP {
 SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& layout,
                          double statistic, const GapSimulation& simulation);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

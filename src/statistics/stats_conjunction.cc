@@ -1,10 +1,10 @@
-#include "app/cli/stats_conjunction.h"
+#include "statistics/stats_conjunction.h"
 
 #include <cassert>
 
 #include "history/periods.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number,
                                          int time_period) {
@@ -32,4 +32,4 @@ ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_
   return s;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -1,13 +1,13 @@
-#include "app/cli/stats_regression.h"
+#include "statistics/stats_regression.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "app/cli/stats_distributions.h"
+#include "statistics/stats_distributions.h"
 #include "history/periods.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -62,4 +62,4 @@ RegressionStats ComputeRegressionStats(const DrawHistory& history, int tested_nu
   return s;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

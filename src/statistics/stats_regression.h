@@ -3,14 +3,14 @@
 #include <array>
 #include <optional>
 
-#include "app/cli/stats_draws.h"
+#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
 
 // Whether the slope of drawn-or-not against time in each period of the
 // regression analyzer stands out from no trend at all: its standard error,
 // t statistic and two-sided p-value with N - 2 degrees of freedom. The fit
 // is over the counted draws only, each keeping its place k in the period.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 struct RegressionPeriodStats {
   int period = 0;
@@ -33,4 +33,4 @@ struct RegressionStats {
 
 RegressionStats ComputeRegressionStats(const DrawHistory& history, int tested_number);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

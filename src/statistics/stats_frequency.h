@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/cli/stats_distributions.h"
-#include "app/cli/stats_draws.h"
+#include "statistics/stats_distributions.h"
+#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
 
 // How far the counts of the frequency analyzer and the frequency chart lie
 // from what fair draws give by chance.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 // Below this expected count per number the chi-square law misjudges the
 // counts of a game, and no test is made.
@@ -48,4 +48,4 @@ FrequencyStats ComputeFrequencyStats(const DrawHistory& history, int time_period
 // The frequency chart: draws 0..selected_draw.
 FrequencyStats ComputeFrequencyChartStats(const DrawHistory& history, int selected_draw);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -1,9 +1,9 @@
-#include "app/cli/stats_text.h"
+#include "statistics/stats_text.h"
 
 #include <cstdio>
 #include <sstream>
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::string RegressionStatsText(const RegressionStats& s) {
   return out.str();
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

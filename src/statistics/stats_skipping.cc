@@ -1,11 +1,11 @@
-#include "app/cli/stats_skipping.h"
+#include "statistics/stats_skipping.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "history/periods.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -107,4 +107,4 @@ SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number
   return s;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

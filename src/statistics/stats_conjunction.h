@@ -3,14 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "app/cli/stats_distributions.h"
-#include "app/cli/stats_draws.h"
+#include "statistics/stats_distributions.h"
+#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
 
 // The companions of the tested number against a fair 6-of-42 draw: in a
 // draw holding it, each other number is one of the five others with chance
 // 5/41, so its companion count is binomial over the draws that hold it.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 struct ConjunctionStats {
   int number = 0;
@@ -29,4 +29,4 @@ struct ConjunctionStats {
 ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number,
                                          int time_period);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

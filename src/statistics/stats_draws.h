@@ -6,7 +6,7 @@
 // of a draw, drawn from the numbers of the game in force at that draw; a
 // draw whose numbers are not held, or one that holds a number its game did
 // not have, says nothing certain and is left out of every count.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 // The game grew from 6 of 36 to 6 of 42 numbers with this draw.
 inline constexpr int kFirstDrawOf42 = 741;
@@ -29,4 +29,4 @@ struct LeftOut {
   bool Counted(DrawUse use);
 };
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -7,7 +7,7 @@
 // Comma-separated values as RFC 4180 has them: records ended by CRLF,
 // fields quoted when they hold a comma, a double quote or a line break,
 // a double quote inside a quoted field written twice.
-namespace zentavo::cli {
+namespace zentavo {
 
 std::string CsvField(std::string_view field);
 // The fields joined by commas, with the CRLF that ends a record.
@@ -27,4 +27,4 @@ struct CsvRow {
 // character, UTF-8 beyond ASCII) is a fault of its record.
 std::vector<CsvRow> ParseCsv(std::string_view text);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo

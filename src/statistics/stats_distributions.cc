@@ -1,4 +1,4 @@
-#include "app/cli/stats_distributions.h"
+#include "statistics/stats_distributions.h"
 
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>
@@ -6,7 +6,7 @@
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 CountChances BinomialChances(int trials, double p) {
   const boost::math::binomial_distribution<double> law(trials, p);
@@ -55,4 +55,4 @@ double TwoSidedStudentP(double t, int degrees_of_freedom) {
   return 2 * boost::math::cdf(boost::math::complement(law, std::fabs(t)));
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -1,10 +1,10 @@
-#include "app/cli/stats_json.h"
+#include "statistics/stats_json.h"
 
 #include <functional>
 
 #include "history/json_writer.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -48,8 +48,7 @@ void Test(JsonWriter& json, const std::optional<ChiSquareTest>& test) {
 
 }  // namespace
 
-std::string FrequencyStatsJson(const FrequencyStats& s) {
-  JsonWriter json;
+void WriteFrequencyStats(JsonWriter& json, const FrequencyStats& s) {
   json.BeginObject().Key("first_draw").Int(s.first_draw).Key("last_draw").Int(s.last_draw);
   Counted(json, s.draws_counted, s.left_out);
   ByNumber(json, "counts", [&](int n) { json.Int(s.counts[n]); });
@@ -68,11 +67,10 @@ std::string FrequencyStatsJson(const FrequencyStats& s) {
   json.EndArray();
   json.Key("minimum_expected_for_test").Real(kMinimumExpectedForTest);
   Test(json, s.test);
-  return json.EndObject().Text();
+  json.EndObject();
 }
 
-std::string SkippingStatsJson(const SkippingStats& s) {
-  JsonWriter json;
+void WriteSkippingStats(JsonWriter& json, const SkippingStats& s) {
   json.BeginObject().Key("number").Int(s.number).Key("period").Int(s.period);
   json.Key("first_draw").Int(kFirstDrawOf42);
   Counted(json, s.draws_counted, s.left_out);
@@ -108,11 +106,10 @@ std::string SkippingStatsJson(const SkippingStats& s) {
   } else {
     json.Null();
   }
-  return json.EndObject().Text();
+  json.EndObject();
 }
 
-std::string OverdueStatsJson(const OverdueStats& s) {
-  JsonWriter json;
+void WriteOverdueStats(JsonWriter& json, const OverdueStats& s) {
   json.BeginObject().Key("first_draw").Int(kFirstDrawOf42);
   Counted(json, s.draws_counted, s.left_out);
   json.Key("next_draw_chance").Real(kNextDrawChance);
@@ -120,22 +117,20 @@ std::string OverdueStatsJson(const OverdueStats& s) {
   ByNumber(json, "drawn_in_game", [&](int n) { json.Bool(s.numbers[n].drawn_in_game); });
   ByNumber(json, "chance_at_least", [&](int n) { json.Real(s.numbers[n].chance); });
   ByNumber(json, "expected_numbers", [&](int n) { json.Real(s.numbers[n].expected_numbers); });
-  return json.EndObject().Text();
+  json.EndObject();
 }
 
-std::string ConjunctionStatsJson(const ConjunctionStats& s) {
-  JsonWriter json;
+void WriteConjunctionStats(JsonWriter& json, const ConjunctionStats& s) {
   json.BeginObject().Key("number").Int(s.number).Key("period").Int(s.period);
   Counted(json, s.draws_counted, s.left_out);
   json.Key("drawn").Int(s.drawn).Key("expected").Real(s.expected);
   json.Key("range_low").Int(s.range.low).Key("range_high").Int(s.range.high);
   Numbers(json, "outside", s.outside);
   json.Key("expected_outside").Real(s.expected_outside);
-  return json.EndObject().Text();
+  json.EndObject();
 }
 
-std::string RegressionStatsJson(const RegressionStats& s) {
-  JsonWriter json;
+void WriteRegressionStats(JsonWriter& json, const RegressionStats& s) {
   json.BeginObject().Key("number").Int(s.number).Key("periods").BeginArray();
   for (const RegressionPeriodStats& p : s.periods) {
     json.BeginObject().Key("period").Int(p.period);
@@ -147,7 +142,7 @@ std::string RegressionStatsJson(const RegressionStats& s) {
     Optional(json, "p_value", p.p_value);
     json.EndObject();
   }
-  return json.EndArray().EndObject().Text();
+  json.EndArray().EndObject();
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analyses/skipping_habit_figures.h"
-#include "app/cli/stats_distributions.h"
-#include "app/cli/stats_draws.h"
-#include "app/cli/stats_gap_test.h"
+#include "statistics/stats_distributions.h"
+#include "statistics/stats_draws.h"
+#include "statistics/stats_gap_test.h"
 #include "history/draw_history.h"
 
 // The gaps of the skipping-habit table against the geometric law of a fair
@@ -19,7 +19,7 @@
 // each drawing within the period is counted, reaching back before it; the
 // open gap since the last drawing has not ended, so it is shown but not
 // tested.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 struct SkippingStats {
   int number = 0;
@@ -52,4 +52,4 @@ SkippingStats ComputeSkippingStats(const DrawHistory& history, int tested_number
 // expected_total is the number of gaps.
 std::vector<GapGroup> PoolGapLengths(double expected_total);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -5,7 +5,7 @@
 
 // The few distributions the statistics need, taken from Boost.Math, in the
 // shapes the reports use.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 // The chance of each count 0, 1, 2, ... (entry k for count k).
 using CountChances = std::vector<double>;
@@ -39,4 +39,4 @@ std::optional<ChiSquareTest> ChiSquareOf(double statistic, int degrees_of_freedo
 // P(|T| >= |t|) for Student's t with the given degrees of freedom (>= 1).
 double TwoSidedStudentP(double t, int degrees_of_freedom);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -1,8 +1,8 @@
-#include "app/cli/stats_overdue.h"
+#include "statistics/stats_overdue.h"
 
 #include <cmath>
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 OverdueStats ComputeOverdueStats(const DrawHistory& history) {
   OverdueStats s;
@@ -29,4 +29,4 @@ OverdueStats ComputeOverdueStats(const DrawHistory& history) {
   return s;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

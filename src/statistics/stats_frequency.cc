@@ -1,10 +1,10 @@
-#include "app/cli/stats_frequency.h"
+#include "statistics/stats_frequency.h"
 
 #include <cassert>
 
 #include "history/periods.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -97,4 +97,4 @@ FrequencyStats ComputeFrequencyChartStats(const DrawHistory& history, int select
   return StatsOverDraws(history, 0, selected_draw);
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/cli/stats_conjunction.h"
-#include "app/cli/stats_frequency.h"
-#include "app/cli/stats_overdue.h"
-#include "app/cli/stats_regression.h"
-#include "app/cli/stats_skipping.h"
+#include "statistics/stats_conjunction.h"
+#include "statistics/stats_frequency.h"
+#include "statistics/stats_overdue.h"
+#include "statistics/stats_regression.h"
+#include "statistics/stats_skipping.h"
 
 // The statistics as a short report for a reader, one idea a line.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title);
 std::string SkippingStatsText(const SkippingStats& s);
@@ -21,4 +21,4 @@ std::string RegressionStatsText(const RegressionStats& s);
 // next_draw_index, and the chance it gives every number.
 std::string NextDrawLine(int next_draw_index);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

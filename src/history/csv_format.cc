@@ -1,8 +1,8 @@
-#include "app/cli/csv_format.h"
+#include "history/csv_format.h"
 
 #include <cstdio>
 
-namespace zentavo::cli {
+namespace zentavo {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 
 std::vector<CsvRow> ParseCsv(std::string_view text) { return CsvReader(text).ReadAll(); }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo

@@ -1,11 +1,11 @@
-#include "app/cli/stats_gap_test.h"
+#include "statistics/stats_gap_test.h"
 
 #include <algorithm>
 #include <cassert>
 #include <numeric>
 #include <random>
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 namespace {
 
@@ -94,4 +94,4 @@ SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& l
   return p;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

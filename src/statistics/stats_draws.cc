@@ -1,6 +1,6 @@
-#include "app/cli/stats_draws.h"
+#include "statistics/stats_draws.h"
 
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 int GameNumbers(int index) { return index < kFirstDrawOf42 ? 36 : 42; }
 
@@ -24,4 +24,4 @@ bool LeftOut::Counted(DrawUse use) {
   return use == DrawUse::kCounted;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics

@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "app/cli/stats_draws.h"
+#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
 
 // What a long absence means in a fair 6-of-42 draw: P(gap >= g) = (6/7)^g,
 // and how many of the 42 numbers a fair draw leaves out that long. Draws do
 // not remember: the chance of any number in the next draw stays 1/7.
-namespace zentavo::cli {
+namespace zentavo::statistics {
 
 inline constexpr double kNextDrawChance = 1.0 / 7;
 
@@ -28,4 +28,4 @@ struct OverdueStats {
 
 OverdueStats ComputeOverdueStats(const DrawHistory& history);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo::statistics
