@@ -4,10 +4,10 @@
 
 #include <map>
 
+#include "analyses/frequency_chart_figures.h"
 #include "analyses/skipping_habit_figures.h"
+#include "analyses/trend_graph_figures.h"
 #include "bench_suites.h"
-#include "dateselect/frequency_chart_figures.h"
-#include "dateselect/trend_graph_figures.h"
 #include "synthetic_history.h"
 
 namespace zentavo::bench {

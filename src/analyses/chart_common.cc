@@ -1,14 +1,9 @@
 #include "analyses/chart_common.h"
+#include "shell/number_text.h"
 
 #include <string_view>
 
 namespace zentavo {
-
-std::string RightAligned(int value, int width) {
-  std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) >= width) return digits;
-  return std::string(width - digits.size(), ' ') + digits;
-}
 
 void PaintChartFrameAndAxes(Canvas& canvas) {
   canvas.SetTextBackground(colors::kLightGrey);

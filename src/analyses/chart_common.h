@@ -27,10 +27,6 @@ struct ChartTick {
 constexpr int ChartBarX(int n) { return 13 * n + 54; }
 constexpr int ChartLabelX(int n) { return 13 * n + 50; }
 
-// The decimal digits of value with leading spaces up to width characters;
-// a longer text is returned whole.
-std::string RightAligned(int value, int width);
-
 // Text background light grey, the red frame (1,1)-(637,439) filled light
 // grey, the green x axis along y = 357 and the y axis along x = 40. The
 // axes touch nothing that the charts draw between them, so drawing both

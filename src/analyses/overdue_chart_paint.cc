@@ -2,6 +2,7 @@
 
 #include "analyses/chart_common.h"
 #include "platform/color.h"
+#include "shell/number_text.h"
 
 namespace zentavo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analyses/chart_common.h"
 #include "platform/color.h"
+#include "shell/number_text.h"
 
 namespace zentavo {
 

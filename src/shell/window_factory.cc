@@ -2,15 +2,15 @@
 
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/frequency_analyzer_window.h"
+#include "analyses/frequency_chart_window.h"
 #include "analyses/overdue_chart_window.h"
 #include "analyses/patterns_window.h"
 #include "analyses/random_generator_window.h"
 #include "analyses/regression_analyzer_window.h"
 #include "analyses/skipping_habit_window.h"
+#include "analyses/trend_graph_window.h"
 #include "dateselect/data_entry_window.h"
-#include "dateselect/frequency_chart_window.h"
 #include "dateselect/select_date_window.h"
-#include "dateselect/trend_graph_window.h"
 
 namespace zentavo {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "history/draw_history.h"
 #include "statistics/stats_distributions.h"
 #include "statistics/stats_draws.h"
-#include "history/draw_history.h"
 
 // The companions of the tested number against a fair 6-of-42 draw: in a
 // draw holding it, each other number is one of the five others with chance

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "history/draw_history.h"
 #include "statistics/stats_distributions.h"
 #include "statistics/stats_draws.h"
-#include "history/draw_history.h"
 
 // How far the counts of the frequency analyzer and the frequency chart lie
 // from what fair draws give by chance.

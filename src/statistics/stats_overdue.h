@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
+#include "statistics/stats_draws.h"
 
 // What a long absence means in a fair 6-of-42 draw: P(gap >= g) = (6/7)^g,
 // and how many of the 42 numbers a fair draw leaves out that long. Draws do

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "statistics/stats_distributions.h"
 #include "history/periods.h"
+#include "statistics/stats_distributions.h"
 
 namespace zentavo::statistics {
 

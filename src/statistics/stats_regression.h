@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "statistics/stats_draws.h"
 #include "history/draw_history.h"
+#include "statistics/stats_draws.h"
 
 // Whether the slope of drawn-or-not against time in each period of the
 // regression analyzer stands out from no trend at all: its standard error,

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "analyses/skipping_habit_figures.h"
+#include "history/draw_history.h"
 #include "statistics/stats_distributions.h"
 #include "statistics/stats_draws.h"
 #include "statistics/stats_gap_test.h"
-#include "history/draw_history.h"
 
 // The gaps of the skipping-habit table against the geometric law of a fair
 // 6-of-42 draw, P(gap = g) = (1/7)(6/7)^g.

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "history/csv_format.h"
 #include "fair_history.h"
 #include "history/civil_calendar.h"
+#include "history/csv_format.h"
 
 namespace zentavo::cli {
 namespace {

@@ -8,11 +8,11 @@
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/regression_analyzer_figures.h"
 #include "analyses/skipping_habit_figures.h"
+#include "fair_history.h"
 #include "statistics/stats_conjunction.h"
 #include "statistics/stats_overdue.h"
 #include "statistics/stats_regression.h"
 #include "statistics/stats_skipping.h"
-#include "fair_history.h"
 
 namespace zentavo::statistics {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "analyses/frequency_analyzer_figures.h"
-#include "statistics/stats_json.h"
-#include "dateselect/frequency_chart_figures.h"
+#include "analyses/frequency_chart_figures.h"
 #include "fair_history.h"
+#include "statistics/stats_json.h"
 
 namespace zentavo::statistics {
 namespace {

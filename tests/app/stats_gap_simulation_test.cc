@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "fair_history.h"
 #include "statistics/stats_json.h"
 #include "statistics/stats_skipping.h"
-#include "fair_history.h"
 
 namespace zentavo::statistics {
 namespace {

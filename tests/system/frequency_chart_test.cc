@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "dateselect/frequency_chart_figures.h"
-#include "dateselect/frequency_chart_paint.h"
+#include "analyses/frequency_chart_figures.h"
+#include "analyses/frequency_chart_paint.h"
+#include "chart_common_fixtures.h"
 #include "history/draw_dates.h"
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/surface.h"
-#include "chart_common_fixtures.h"
 
 namespace zentavo {
 namespace {

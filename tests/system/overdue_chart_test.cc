@@ -12,6 +12,7 @@
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/surface.h"
+#include "shell/number_text.h"
 #include "system_fixture.h"
 
 namespace zentavo {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "dateselect/trend_graph_figures.h"
-#include "dateselect/trend_graph_paint.h"
+#include "analyses/trend_graph_figures.h"
+#include "analyses/trend_graph_paint.h"
+#include "chart_common_fixtures.h"
 #include "history/draw_dates.h"
 #include "history/draw_history.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/surface.h"
-#include "chart_common_fixtures.h"
 
 namespace zentavo {
 namespace {

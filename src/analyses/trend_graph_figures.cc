@@ -1,4 +1,4 @@
-#include "dateselect/trend_graph_figures.h"
+#include "analyses/trend_graph_figures.h"
 
 #include <algorithm>
 #include <cmath>

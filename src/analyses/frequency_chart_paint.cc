@@ -1,7 +1,8 @@
-#include "dateselect/frequency_chart_paint.h"
+#include "analyses/frequency_chart_paint.h"
 
 #include "analyses/chart_common.h"
 #include "platform/color.h"
+#include "shell/number_text.h"
 
 namespace zentavo {
 

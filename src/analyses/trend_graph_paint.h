@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dateselect/trend_graph_figures.h"
+#include "analyses/trend_graph_figures.h"
 #include "platform/canvas.h"
 
 namespace zentavo {

@@ -1,4 +1,4 @@
-#include "dateselect/frequency_chart_figures.h"
+#include "analyses/frequency_chart_figures.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "dateselect/frequency_chart_window.h"
+#include "analyses/frequency_chart_window.h"
 
-#include "dateselect/frequency_chart_figures.h"
-#include "dateselect/frequency_chart_paint.h"
+#include "analyses/frequency_chart_figures.h"
+#include "analyses/frequency_chart_paint.h"
 #include "shell/app.h"
 
 namespace zentavo {

@@ -1,7 +1,7 @@
-#include "dateselect/trend_graph_window.h"
+#include "analyses/trend_graph_window.h"
 
-#include "dateselect/trend_graph_figures.h"
-#include "dateselect/trend_graph_paint.h"
+#include "analyses/trend_graph_figures.h"
+#include "analyses/trend_graph_paint.h"
 #include "shell/app.h"
 
 namespace zentavo {

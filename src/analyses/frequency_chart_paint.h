@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "dateselect/frequency_chart_figures.h"
+#include "analyses/frequency_chart_figures.h"
 #include "platform/canvas.h"
 
 namespace zentavo {

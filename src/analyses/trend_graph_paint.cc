@@ -1,7 +1,8 @@
-#include "dateselect/trend_graph_paint.h"
+#include "analyses/trend_graph_paint.h"
 
 #include "analyses/chart_common.h"
 #include "platform/color.h"
+#include "shell/number_text.h"
 
 namespace zentavo {
 
