@@ -40,7 +40,7 @@ DialogTemplate EntryMessageDialog(const std::string& text) {
   ok.box = Rect::FromSize((kWidth - kOkWidth) / 2, ok_top, kOkWidth, kOkHeight);
   ok.text = "OK";
   ok.align = TextAlign::kCenter;
-  ok.id = 1;
+  ok.id = kDialogOk;
   dialog.controls.push_back(ok);
 
   dialog.height = ok_top + kOkHeight + kGap;

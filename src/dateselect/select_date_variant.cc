@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/command_ids.h"
+#include "shell/window_states.h"
 
 namespace zentavo {
 
@@ -16,11 +17,13 @@ std::vector<int> WithJumpItems(int help_item) {
 }
 
 const std::array<SelectDateVariant, 3>& Variants() {
+  using namespace window_state;
   static const std::array<SelectDateVariant, 3> variants{{
-      {kFrequencyChartVariant, 11, "Select End-Date for the Chart using Calendar", 330,
+      {kSelectDateForChart, kFrequencyChart, "Select End-Date for the Chart using Calendar", 330,
        WithJumpItems(cmd::kHelpSelectDateChart)},
-      {kDataEntryVariant, 13, "Please use Calendar to Select the Date", 350, {cmd::kHelpSelectDateEntry}},
-      {kTrendGraphVariant, 12, "Select Start-Date for the Graph using Calendar", 324,
+      {kSelectDateForEntry, kDataEntry, "Please use Calendar to Select the Date", 350,
+       {cmd::kHelpSelectDateEntry}},
+      {kSelectDateForTrend, kTrendGraph, "Select Start-Date for the Graph using Calendar", 324,
        WithJumpItems(cmd::kHelpSelectDateTrend)},
   }};
   return variants;

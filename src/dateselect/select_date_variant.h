@@ -8,7 +8,7 @@ namespace zentavo {
 
 struct SelectDateVariant {
   int code = 0;            // WindowState while selecting
-  int following_code = 0;  // WindowState of the window that button 1020 opens
+  int following_code = 0;  // WindowState of the window that button kOpenFollowing opens
   const char* prompt = "";
   int prompt_x = 0;
   // Items of the variant's own menu that are gray while the following
@@ -19,9 +19,5 @@ struct SelectDateVariant {
 // code 5, 7 or 8, or the code of one of their following windows (11, 13,
 // 12); nullptr for any other code.
 const SelectDateVariant* SelectDateVariantFor(int code);
-
-inline constexpr int kFrequencyChartVariant = 5;
-inline constexpr int kDataEntryVariant = 7;
-inline constexpr int kTrendGraphVariant = 8;
 
 }  // namespace zentavo

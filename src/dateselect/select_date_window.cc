@@ -8,13 +8,12 @@
 #include "dateselect/select_date_paint.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/window_states.h"
 #include "shell/window_table.h"
 
 namespace zentavo {
 
 namespace {
-
-constexpr int kFirstSecondLevelState = 11;
 
 const SelectDateVariant& CheckedVariant(int code) {
   const SelectDateVariant* v = SelectDateVariantFor(code);
@@ -28,14 +27,14 @@ SelectDateWindow::SelectDateWindow(App& app, int variant)
     : AnalysisWindow(app), variant_(CheckedVariant(variant)) {
   AppState& s = app_.state();
   const int draw_count = app_.history().DrawCount();
-  if (variant_.code == kDataEntryVariant) {
+  if (variant_.code == window_state::kSelectDateForEntry) {
     s.WorkingRow = kWorkingRows;
     s.SelectedDraw = DrawOfWorkingRow(s.WorkingRow, draw_count);
   } else {
     // The count is taken now: it follows draws appended in earlier visits
     // to data entry, and cannot change while this window is open.
     s.SelectableDrawCount = draw_count;
-    s.SelectedDraw = variant_.code == kFrequencyChartVariant ? draw_count - 1 : 0;
+    s.SelectedDraw = variant_.code == window_state::kSelectDateForChart ? draw_count - 1 : 0;
   }
 }
 
@@ -53,7 +52,7 @@ void SelectDateWindow::DrawCalendar(Canvas& canvas) {
   AppState& s = app_.state();
   const DrawHistory& history = app_.history();
   // Data entry may select the next draw, which only the working copy holds.
-  const DrawRecord& record = variant_.code == kDataEntryVariant ? history.WorkingCopy(s.WorkingRow)
+  const DrawRecord& record = variant_.code == window_state::kSelectDateForEntry ? history.WorkingCopy(s.WorkingRow)
                                                                 : history.Archive(s.SelectedDraw);
   const CalendarFigures figures = ComputeCalendarFigures(s.SelectedDraw, record);
   s.date_texts = figures.texts;
@@ -61,13 +60,13 @@ void SelectDateWindow::DrawCalendar(Canvas& canvas) {
 }
 
 bool SelectDateWindow::FollowingWindowOpen() const {
-  return app_.state().WindowState >= kFirstSecondLevelState;
+  return app_.state().WindowState >= window_state::kFirstSecondLevel;
 }
 
 void SelectDateWindow::Navigate(int command) {
   if (FollowingWindowOpen()) return;
   AppState& s = app_.state();
-  if (variant_.code == kDataEntryVariant) {
+  if (variant_.code == window_state::kSelectDateForEntry) {
     s.WorkingRow = NavigateWorkingRow(command, s.WorkingRow);
     s.SelectedDraw = DrawOfWorkingRow(s.WorkingRow, app_.history().DrawCount());
   } else {
@@ -81,7 +80,7 @@ void SelectDateWindow::LeftButtonDown(Point client) {
   if (FollowingWindowOpen()) return;
   const AppState& s = app_.state();
   const int draw_count = app_.history().DrawCount();
-  const bool entry = variant_.code == kDataEntryVariant;
+  const bool entry = variant_.code == window_state::kSelectDateForEntry;
   const int first = entry ? DrawOfWorkingRow(1, draw_count) : 0;
   const int last = entry ? DrawOfWorkingRow(kNextDrawRow, draw_count) : s.SelectableDrawCount - 1;
   const std::optional<int> draw = DrawOnCalendarDay(client, s.SelectedDraw, first, last);
@@ -91,7 +90,7 @@ void SelectDateWindow::LeftButtonDown(Point client) {
 void SelectDateWindow::Select(int draw) {
   AppState& s = app_.state();
   s.SelectedDraw = draw;
-  if (variant_.code == kDataEntryVariant) {
+  if (variant_.code == window_state::kSelectDateForEntry) {
     s.WorkingRow = WorkingRowOfDraw(draw, app_.history().DrawCount());
   }
   app_.SendInternalCommand(cmd::kRedrawCalendar);

@@ -3,6 +3,7 @@
 
 #include "platform/desktop.h"
 #include "platform/desktop_internal.h"
+#include "platform/dialog_template.h"
 #include "platform/style_painter.h"
 
 namespace zentavo {
@@ -197,13 +198,13 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
       if (focus_button_ != 0) {
         Deliver(w, focus_button_);
       } else if (w->modal_) {
-        Deliver(w, 1);
+        Deliver(w, kDialogOk);
       } else {
         OfferKey(w, key);
       }
       break;
     case Key::kEscape:
-      if (w->modal_) Deliver(w, 1);
+      if (w->modal_) Deliver(w, kDialogOk);
       break;
     case Key::kTab: {
       if (w->buttons_.empty()) break;
@@ -260,7 +261,7 @@ void Desktop::CloseFromKeyboard() {
   }
   if (!IsOpen(w)) return;
   if (w->modal_) {
-    Deliver(w, 1);
+    Deliver(w, kDialogOk);
   } else {
     CloseWindow(w);
   }
@@ -278,7 +279,7 @@ void Desktop::RunSystemCommand(Window* w, int command) {
       break;
     case kSysClose:
       if (w->modal_) {
-        Deliver(w, 1);
+        Deliver(w, kDialogOk);
       } else {
         CloseWindow(w);
       }

@@ -12,6 +12,10 @@ namespace zentavo {
 
 inline constexpr int kPixelsPerDialogUnit = 2;
 
+// The command of a dialog's OK button; Esc, Enter and the system menu's
+// Close give it too, as every dialog closes on it.
+inline constexpr int kDialogOk = 1;
+
 enum class TextAlign { kLeft, kCenter };
 
 struct DialogControl {
@@ -20,7 +24,7 @@ struct DialogControl {
   Rect box;                     // dialog units: left, top, right, bottom
   std::string text;             // static text or button label
   TextAlign align = TextAlign::kLeft;
-  int id = 0;                   // buttons only; 1 closes the dialog
+  int id = 0;                   // buttons only; kDialogOk closes the dialog
   const Bitmap* icon = nullptr; // kIcon only
 };
 

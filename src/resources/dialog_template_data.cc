@@ -37,7 +37,7 @@ DialogControl OkButton(int x, int y) {
   DialogControl control = Control(Kind::kButton, x, y, kOkWidth, kOkHeight);
   control.text = "OK";
   control.align = TextAlign::kCenter;
-  control.id = 1;
+  control.id = kDialogOk;
   return control;
 }
 

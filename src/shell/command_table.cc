@@ -9,6 +9,7 @@
 #include "shell/command_ids.h"
 #include "shell/system_window.h"
 #include "shell/tested_number_step.h"
+#include "shell/window_states.h"
 #include "shell/window_table.h"
 
 namespace zentavo {
@@ -24,23 +25,28 @@ void SetMainHelpEnabled(App& app, bool enabled) {
   }
 }
 
+bool AtMainWindow(App& app, SystemWindow& receiver) {
+  return app.state().WindowState == window_state::kMainWindow &&
+         receiver.window() == app.main_window();
+}
+
 void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
-  if (app.state().WindowState != 0 || receiver.window() != app.main_window()) return;
+  if (!AtMainWindow(app, receiver)) return;
   SetMainHelpEnabled(app, false);
-  OpenAnalysisWindow(app, id - cmd::kOpenWindowFirst + 1, app.main_window());
+  OpenAnalysisWindow(app, cmd::WindowOpenedBy(id), app.main_window());
 }
 
 void ExitProgram(App& app, SystemWindow& receiver, int) {
-  if (app.state().WindowState != 0 || receiver.window() != app.main_window()) return;
+  if (!AtMainWindow(app, receiver)) return;
   app.desktop().CloseWindow(app.main_window());
 }
 
 void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
-  if (app.state().WindowState > 10) return;
+  if (app.state().WindowState >= window_state::kFirstSecondLevel) return;
   Window* w = receiver.window();
   if (!w || w->owner() != app.main_window()) return;
   SetMainHelpEnabled(app, true);
-  app.state().WindowState = 0;
+  app.state().WindowState = window_state::kMainWindow;
   app.desktop().CloseWindow(w);
 }
 
@@ -53,7 +59,7 @@ void ExitSecondLevel(App& app, SystemWindow& receiver, int) {
 // After a change of TestedNumber or TimePeriod: the skipping table redraws
 // in place, every other window repaints its chart area.
 void ShowSelectionChange(App& app, SystemWindow& receiver) {
-  if (app.state().WindowState == 9) {
+  if (app.state().WindowState == window_state::kSkippingHabitTable) {
     app.SendInternalCommand(cmd::kDrawSkippingTable);
   } else {
     app.RefreshChart(receiver.window());

@@ -9,14 +9,13 @@
 #include "history/periods.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/window_states.h"
 #include "shell/window_table.h"
 
 namespace zentavo {
 namespace {
 
-constexpr int kMainWindowTitleCode = 0;
-constexpr int kFirstSecondLevelState = 11;
-constexpr int kLastState = 13;
+using namespace window_state;
 
 // Collects the first broken invariant; later checks are skipped once one
 // has failed, so the message names the root cause rather than its echoes.
@@ -43,7 +42,7 @@ std::string NumbersOf(const DrawRecord& r) {
 }
 
 void CheckSelections(const AppState& s, Verdict& v) {
-  if (s.WindowState < 0 || s.WindowState > kLastState) v.Fail("WindowState ", s.WindowState, " outside 0..13");
+  if (s.WindowState < kMainWindow || s.WindowState > kLast) v.Fail("WindowState ", s.WindowState, " outside 0..13");
   if (s.TestedNumber < 1 || s.TestedNumber > 42) v.Fail("TestedNumber ", s.TestedNumber, " outside 1..42");
   // TimePeriod has no start value (0 here) until the first window that
   // reads it opens; each such window sets 1, and only its own period
@@ -52,12 +51,12 @@ void CheckSelections(const AppState& s, Verdict& v) {
   int low = 0;
   int high = 6;
   switch (s.WindowState) {
-    case 1:
-    case 3: low = 1; high = 5; break;
-    case 2:
-    case 4:
-    case 6: low = 1; high = 1; break;
-    case 9: low = 1; break;
+    case kFrequencyAnalyzer:
+    case kConjunctionAnalyzer: low = 1; high = 5; break;
+    case kRegressionAnalyzer:
+    case kOverdueChart:
+    case kPatterns: low = 1; high = 1; break;
+    case kSkippingHabitTable: low = 1; break;
     default: break;
   }
   if (s.TimePeriod < low || s.TimePeriod > high) {
@@ -107,7 +106,7 @@ void CheckHistory(const DrawHistory& h, Verdict& v) {
 void CheckSelectedDraw(const AppState& s, const DrawHistory& h, Verdict& v) {
   const SelectDateVariant* variant = SelectDateVariantFor(s.WindowState);
   if (!variant) return;
-  if (variant->code == kDataEntryVariant) {
+  if (variant->code == kSelectDateForEntry) {
     if (s.WorkingRow < 1 || s.WorkingRow > kNextDrawRow) {
       v.Fail("WorkingRow ", s.WorkingRow, " outside 1..209");
     } else if (s.SelectedDraw != h.DrawCount() - kNextDrawRow + s.WorkingRow) {
@@ -162,10 +161,10 @@ bool IsMainHelpItem(int command) {
 // The windows of the system, bottom to top, that WindowState calls for:
 // the main window, then the codes of the analysis windows over it.
 std::vector<int> ExpectedCodes(int state) {
-  if (state == 0) return {kMainWindowTitleCode};
-  if (state < kFirstSecondLevelState) return {kMainWindowTitleCode, state};
+  if (state == kMainWindow) return {kMainWindow};
+  if (state < kFirstSecondLevel) return {kMainWindow, state};
   const SelectDateVariant* variant = SelectDateVariantFor(state);
-  return {kMainWindowTitleCode, variant ? variant->code : 0, state};
+  return {kMainWindow, variant ? variant->code : kMainWindow, state};
 }
 
 void CheckMenus(const App& app, const std::vector<Window*>& system, const std::vector<int>& codes,
@@ -182,7 +181,7 @@ void CheckMenus(const App& app, const std::vector<Window*>& system, const std::v
     for (const MenuItem* item : CommandItems(*w)) {
       bool should_be_gray = false;
       if (i == 0) {
-        should_be_gray = IsMainHelpItem(item->command) && state != 0;
+        should_be_gray = IsMainHelpItem(item->command) && state != kMainWindow;
       } else {
         should_be_gray = std::find(gray_while_following.begin(), gray_while_following.end(),
                                    item->command) != gray_while_following.end();
@@ -204,7 +203,7 @@ void CheckWindows(const App& app, Verdict& v) {
     return;
   }
   const int state = app.state().WindowState;
-  if (state < 0 || state > kLastState) return;  // reported with the globals
+  if (state < kMainWindow || state > kLast) return;  // reported with the globals
   std::vector<Window*> system;
   std::vector<Window*> dialogs;
   for (Window* w : windows) (w->style() == FrameStyle::kDialog ? dialogs : system).push_back(w);

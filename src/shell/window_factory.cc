@@ -11,25 +11,30 @@
 #include "analyses/trend_graph_window.h"
 #include "dateselect/data_entry_window.h"
 #include "dateselect/select_date_window.h"
+#include "shell/window_states.h"
 
 namespace zentavo {
 
 std::unique_ptr<SystemWindow> MakeAnalysisWindowClient(int code, App& app) {
+  using namespace window_state;
   switch (code) {
-    case 1: return std::make_unique<FrequencyAnalyzerWindow>(app);
-    case 2: return std::make_unique<RegressionAnalyzerWindow>(app);
-    case 3: return std::make_unique<ConjunctionAnalyzerWindow>(app);
-    case 4: return std::make_unique<OverdueChartWindow>(app);
-    case 5:
-    case 7:
-    case 8: return std::make_unique<SelectDateWindow>(app, code);
-    case 6: return std::make_unique<PatternsWindow>(app);
-    case 9: return std::make_unique<SkippingHabitTableWindow>(app);
-    case 10: return std::make_unique<RandomGeneratorWindow>(app);
-    case 11: return std::make_unique<FrequencyChartWindow>(app);
-    case 12: return std::make_unique<TrendGraphWindow>(app);
-    default: return std::make_unique<DataEntryWindow>(app);
+    case kFrequencyAnalyzer: return std::make_unique<FrequencyAnalyzerWindow>(app);
+    case kRegressionAnalyzer: return std::make_unique<RegressionAnalyzerWindow>(app);
+    case kConjunctionAnalyzer: return std::make_unique<ConjunctionAnalyzerWindow>(app);
+    case kOverdueChart: return std::make_unique<OverdueChartWindow>(app);
+    case kSelectDateForChart:
+    case kSelectDateForEntry:
+    case kSelectDateForTrend: return std::make_unique<SelectDateWindow>(app, code);
+    case kPatterns: return std::make_unique<PatternsWindow>(app);
+    case kSkippingHabitTable: return std::make_unique<SkippingHabitTableWindow>(app);
+    case kRandomGenerator: return std::make_unique<RandomGeneratorWindow>(app);
+    case kFrequencyChart: return std::make_unique<FrequencyChartWindow>(app);
+    case kTrendGraph: return std::make_unique<TrendGraphWindow>(app);
+    case kDataEntry: return std::make_unique<DataEntryWindow>(app);
+    default: break;
   }
+  ExpectAnalysisWindow(code);
+  return nullptr;  // not reached: the expectation ends the program
 }
 
 }  // namespace zentavo

@@ -19,7 +19,8 @@ struct AnalysisWindowEntry {
   bool resets_time_period = false;
 };
 
-// code 1..13.
+// code 1..13, the analysis windows of window_states.h; any other code
+// ends the program.
 const AnalysisWindowEntry& AnalysisWindowFor(int code);
 
 // Constructs the analysis window of code over owner: sets WindowState, does
