@@ -63,7 +63,7 @@ void ComposeScreen(benchmark::State& state, const Stack& stack) {
 }
 
 Point ButtonCentre(const Window& w, int id) {
-  const Rect r = w.FindButton(id)->config.rect.Offset(w.client_rect().left, w.client_rect().top);
+  const Rect r = w.FindButton(id)->layout.rect.Offset(w.client_rect().left, w.client_rect().top);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 

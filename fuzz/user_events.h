@@ -143,10 +143,10 @@ inline EventOutcome PressTopButton(App& app, ChoiceSource& c) {
   Desktop& d = app.desktop();
   Window* top = d.TopWindow();
   if (!top || top->buttons().empty()) return {"(no button)", ""};
-  int id = top->buttons()[c.Below(static_cast<uint32_t>(top->buttons().size()))].config.id;
+  int id = top->buttons()[c.Below(static_cast<uint32_t>(top->buttons().size()))].layout.id;
   // Ending the program cuts a sequence short; let it happen now and then.
   if (id == cmd::kExitProgram && top == app.main_window() && c.Below(4) != 0) {
-    id = top->buttons()[c.Below(static_cast<uint32_t>(top->buttons().size()))].config.id;
+    id = top->buttons()[c.Below(static_cast<uint32_t>(top->buttons().size()))].layout.id;
   }
   d.PressButton(top, id);
   return {"button:" + std::to_string(id), ""};

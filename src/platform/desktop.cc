@@ -22,7 +22,7 @@ Rect Window::client_rect() const {
 
 const Button* Window::FindButton(int id) const {
   for (const Button& b : buttons_)
-    if (b.config.id == id) return &b;
+    if (b.layout.id == id) return &b;
   return nullptr;
 }
 
@@ -35,16 +35,16 @@ Desktop::~Desktop() = default;
 
 // --- Windows -------------------------------------------------------------
 
-Window* Desktop::CreateWindow(WindowSpec window_spec, std::unique_ptr<WindowClient> client) {
+Window* Desktop::CreateWindow(WindowLayout layout, std::unique_ptr<WindowClient> client) {
   auto window = std::make_unique<Window>();
   Window* w = window.get();
-  w->title_ = std::move(window_spec.title);
-  w->owner_ = IsOpen(window_spec.owner) ? window_spec.owner : nullptr;
-  w->style_ = window_spec.style;
-  w->frame_ = window_spec.frame;
-  w->menu_ = std::move(window_spec.menu);
-  w->icon_ = window_spec.icon;
-  for (ButtonSpec& b : window_spec.buttons) w->buttons_.push_back({std::move(b), false});
+  w->title_ = std::move(layout.title);
+  w->owner_ = IsOpen(layout.owner) ? layout.owner : nullptr;
+  w->style_ = layout.style;
+  w->frame_ = layout.frame;
+  w->menu_ = std::move(layout.menu);
+  w->icon_ = layout.icon;
+  for (ButtonLayout& b : layout.buttons) w->buttons_.push_back({std::move(b), false});
   w->client_object_ = std::move(client);
   Rect area = w->client_rect();
   w->client_ = Surface(std::max(0, area.Width()), std::max(0, area.Height()),
@@ -113,23 +113,23 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   int h = client_h + 2 * kDialogBorder + kCaptionHeight;
   int left = std::max(0, (width_ - w) / 2);
   int top = std::max(0, (height_ - h) / 2);
-  WindowSpec window_spec;
-  window_spec.owner = IsOpen(owner) ? owner : nullptr;
-  window_spec.title = dialog.caption;
-  window_spec.style = FrameStyle::kDialog;
-  window_spec.frame = {left, top, left + w, top + h};
+  WindowLayout layout;
+  layout.owner = IsOpen(owner) ? owner : nullptr;
+  layout.title = dialog.caption;
+  layout.style = FrameStyle::kDialog;
+  layout.frame = {left, top, left + w, top + h};
   for (const DialogControl& control : dialog.controls) {
     if (control.kind == DialogControl::Kind::kButton) {
-      window_spec.buttons.push_back({control.id, control.text, DialogPixels(control.box)});
+      layout.buttons.push_back({control.id, control.text, DialogPixels(control.box)});
     }
   }
   // The dialog closes itself through a pointer set once it exists.
   auto self = std::make_shared<Window*>(nullptr);
   auto client = std::make_unique<DialogClient>(dialog, [this, self] { CloseWindow(*self); });
-  Window* window = CreateWindow(std::move(window_spec), std::move(client));
+  Window* window = CreateWindow(std::move(layout), std::move(client));
   *self = window;
   window->modal_ = true;
-  if (!window->buttons_.empty()) Activate(window, window->buttons_.front().config.id);
+  if (!window->buttons_.empty()) Activate(window, window->buttons_.front().layout.id);
   return window;
 }
 
@@ -458,10 +458,10 @@ void Desktop::PaintButtons(Canvas& canvas, const Window& w) const {
   Rect client = w.client_rect();
   Canvas inside(canvas.surface(), canvas.clip().Intersect(client));
   for (const Button& b : w.buttons_) {
-    Rect r = b.config.rect.Offset(client.left, client.top);
+    Rect r = b.layout.rect.Offset(client.left, client.top);
     if (r.Intersect(inside.clip()).Empty()) continue;
-    bool focused = &w == focus_window_ && focus_button_ == b.config.id;
-    style::PaintPushButton(inside, r, b.config.label, b.pressed, focused);
+    bool focused = &w == focus_window_ && focus_button_ == b.layout.id;
+    style::PaintPushButton(inside, r, b.layout.label, b.pressed, focused);
   }
 }
 

@@ -27,7 +27,7 @@ class Desktop {
 
   // --- Operations the system uses -------------------------------------
   // Creates and shows a window above its owner and gives it the focus.
-  Window* CreateWindow(WindowSpec window_spec, std::unique_ptr<WindowClient> client);
+  Window* CreateWindow(WindowLayout layout, std::unique_ptr<WindowClient> client);
   // Closes the window and every window it owns. The objects go once the
   // event at hand has been handled, so a handler may close its own window.
   void CloseWindow(Window* window);

@@ -75,12 +75,12 @@ void Desktop::ClientMouseDown(Window* w, Point p, MouseButton button) {
   Point local{p.x - client.left, p.y - client.top};
   if (button == MouseButton::kLeft) {
     for (Button& b : w->buttons_) {
-      if (b.config.rect.Contains(local)) {
-        Activate(w, b.config.id);
+      if (b.layout.rect.Contains(local)) {
+        Activate(w, b.layout.id);
         b.pressed = true;
         captured_button_window_ = w;
-        captured_button_ = b.config.id;
-        DamageScreen(b.config.rect.Offset(client.left, client.top));
+        captured_button_ = b.layout.id;
+        DamageScreen(b.layout.rect.Offset(client.left, client.top));
         return;
       }
     }
@@ -116,10 +116,10 @@ void Desktop::ReleaseButton(Point p) {
   if (!IsOpen(w)) return;
   Rect client = w->client_rect();
   for (Button& b : w->buttons_) {
-    if (b.config.id != id) continue;
-    bool inside = b.config.rect.Offset(client.left, client.top).Contains(p);
+    if (b.layout.id != id) continue;
+    bool inside = b.layout.rect.Offset(client.left, client.top).Contains(p);
     b.pressed = false;
-    DamageScreen(b.config.rect.Offset(client.left, client.top));
+    DamageScreen(b.layout.rect.Offset(client.left, client.top));
     if (inside && AcceptsInput(w)) Deliver(w, id);  // not past a dialog opened meanwhile
     return;
   }
@@ -140,11 +140,11 @@ void Desktop::MouseMove(Point p) {
     Window* w = captured_button_window_;
     Rect client = w->client_rect();
     for (Button& b : w->buttons_) {
-      if (b.config.id != captured_button_) continue;
-      bool inside = b.config.rect.Offset(client.left, client.top).Contains(p);
+      if (b.layout.id != captured_button_) continue;
+      bool inside = b.layout.rect.Offset(client.left, client.top).Contains(p);
       if (b.pressed != inside) {
         b.pressed = inside;
-        DamageScreen(b.config.rect.Offset(client.left, client.top));
+        DamageScreen(b.layout.rect.Offset(client.left, client.top));
       }
     }
   }
@@ -209,12 +209,12 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     case Key::kTab: {
       if (w->buttons_.empty()) break;
       auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
-                             [&](const Button& b) { return b.config.id == focus_button_; });
+                             [&](const Button& b) { return b.layout.id == focus_button_; });
       size_t next = it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
       if (mods.shift && it != w->buttons_.end()) {
         next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
       }
-      Activate(w, w->buttons_[next].config.id);
+      Activate(w, w->buttons_[next].layout.id);
       break;
     }
     default:

@@ -22,24 +22,24 @@ enum class FrameStyle {
   kDialog,   // dialog frame, caption and system menu box
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
   int id = 0;
   std::string label;
   Rect rect;  // client coordinates
 
   // A button at (x, y) of size w x h, as window layouts give them.
-  static ButtonSpec At(int id, std::string label, int x, int y, int w, int h) {
+  static ButtonLayout At(int id, std::string label, int x, int y, int w, int h) {
     return {id, std::move(label), Rect::FromSize(x, y, w, h)};
   }
 };
 
-struct WindowSpec {
+struct WindowLayout {
   Window* owner = nullptr;
   std::string title;
   FrameStyle style = FrameStyle::kPopup;
   Rect frame;  // screen coordinates of the whole window, borders included
   Menu menu;
-  std::vector<ButtonSpec> buttons;  // in order of creation
+  std::vector<ButtonLayout> buttons;  // in order of creation
   const Bitmap* icon = nullptr;     // shown when minimized
 };
 
@@ -59,7 +59,7 @@ class WindowClient {
 };
 
 struct Button {
-  ButtonSpec config;
+  ButtonLayout layout;
   bool pressed = false;  // held down with the pointer inside
 };
 

@@ -12,13 +12,13 @@ namespace zentavo {
 void MainWindow::Paint(Canvas& canvas) { canvas.DrawBitmap(235, 30, Bitmap1()); }
 
 Window* CreateMainWindow(App& app) {
-  WindowSpec window_spec;
-  window_spec.title = "Calvoria 'Zentavo' Lottery Analyzer";
+  WindowLayout layout;
+  layout.title = "Calvoria 'Zentavo' Lottery Analyzer";
   using namespace window_state;
   auto open = [](int state, const char* label, int x, int y) {
-    return ButtonSpec::At(cmd::OpenWindowButton(state), label, x, y, 229, 35);
+    return ButtonLayout::At(cmd::OpenWindowButton(state), label, x, y, 229, 35);
   };
-  window_spec.buttons = {open(kFrequencyAnalyzer, "Frequency Analyses", 10, 260),
+  layout.buttons = {open(kFrequencyAnalyzer, "Frequency Analyses", 10, 260),
                          open(kRegressionAnalyzer, "Regression Analyses", 30, 295),
                          open(kConjunctionAnalyzer, "Conjunction Analyses", 50, 330),
                          open(kOverdueChart, "'OVERDUE' Chart", 70, 365),
@@ -28,11 +28,11 @@ Window* CreateMainWindow(App& app) {
                          open(kSelectDateForTrend, "Archives and Trend Analyses", 359, 330),
                          open(kSelectDateForEntry, "Enter New or Change Old Data", 339, 365),
                          open(kRandomGenerator, "Random Generator", 319, 400),
-                         ButtonSpec::At(cmd::kExitProgram, "Exit Program", 259, 260, 120, 70)};
-  window_spec.style = FrameStyle::kMain;
-  window_spec.menu = LoadMenuResource("menum");
-  window_spec.frame = {0, 0, 640, 480};
-  window_spec.icon = &ProgramIcon();
+                         ButtonLayout::At(cmd::kExitProgram, "Exit Program", 259, 260, 120, 70)};
+  layout.style = FrameStyle::kMain;
+  layout.menu = LoadMenuResource("menum");
+  layout.frame = {0, 0, 640, 480};
+  layout.icon = &ProgramIcon();
 
   AppState& state = app.state();
   state.WindowState = kMainWindow;
@@ -42,7 +42,7 @@ Window* CreateMainWindow(App& app) {
 
   auto client = std::make_unique<MainWindow>(app);
   MainWindow* main = client.get();
-  Window* window = app.desktop().CreateWindow(std::move(window_spec), std::move(client));
+  Window* window = app.desktop().CreateWindow(std::move(layout), std::move(client));
   main->Attach(window);
   return window;
 }

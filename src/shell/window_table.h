@@ -15,7 +15,7 @@ struct AnalysisWindowEntry {
   int code = 0;
   std::string title;
   std::string menu;  // menu resource name
-  std::vector<ButtonSpec> buttons;
+  std::vector<ButtonLayout> buttons;
   bool resets_time_period = false;
 };
 

@@ -61,17 +61,17 @@ struct Fixture {
 
   Window* Open(const std::string& name, Window* owner, FrameStyle style = FrameStyle::kPopup,
                Rect frame = {0, 0, 640, 480}) {
-    WindowSpec window_spec;
-    window_spec.owner = owner;
-    window_spec.title = name;
-    window_spec.style = style;
-    window_spec.frame = frame;
-    window_spec.menu = DemoMenu();
-    window_spec.buttons = {{1000, "Press", Rect::FromSize(10, 260, 200, 35)},
+    WindowLayout layout;
+    layout.owner = owner;
+    layout.title = name;
+    layout.style = style;
+    layout.frame = frame;
+    layout.menu = DemoMenu();
+    layout.buttons = {{1000, "Press", Rect::FromSize(10, 260, 200, 35)},
                     {1001, "Other", Rect::FromSize(300, 260, 200, 35)}};
     auto client = std::make_unique<DemoClient>(&log, name);
     clients.push_back(client.get());
-    Window* w = desktop.CreateWindow(std::move(window_spec), std::move(client));
+    Window* w = desktop.CreateWindow(std::move(layout), std::move(client));
     desktop.Update();
     return w;
   }

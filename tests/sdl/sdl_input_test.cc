@@ -26,16 +26,16 @@ class Recorder : public WindowClient {
 
 struct Fixture {
   Fixture() {
-    WindowSpec window_spec;
-    window_spec.title = "main";
-    window_spec.style = FrameStyle::kMain;
-    window_spec.frame = {0, 0, 640, 480};
+    WindowLayout layout;
+    layout.title = "main";
+    layout.style = FrameStyle::kMain;
+    layout.frame = {0, 0, 640, 480};
     MenuItem help{"Help", 0, {{"About", 12, {}, false}}, false};
-    window_spec.menu.popups = {help};
-    window_spec.buttons = {ButtonSpec::At(1000, "Press", 10, 260, 200, 35)};
+    layout.menu.popups = {help};
+    layout.buttons = {ButtonLayout::At(1000, "Press", 10, 260, 200, 35)};
     auto recorder = std::make_unique<Recorder>(&commands);
     keys = &recorder->keys;
-    window = desktop.CreateWindow(std::move(window_spec), std::move(recorder));
+    window = desktop.CreateWindow(std::move(layout), std::move(recorder));
     desktop.Update();
   }
   EventEffect Button(Uint32 type, Uint8 button, int x, int y, int scale) {

@@ -17,7 +17,7 @@ using testing::SystemFixture;
 
 std::vector<int> ButtonIds(const Window* w) {
   std::vector<int> ids;
-  for (const Button& b : w->buttons()) ids.push_back(b.config.id);
+  for (const Button& b : w->buttons()) ids.push_back(b.layout.id);
   return ids;
 }
 
