@@ -11,7 +11,7 @@ namespace zentavo {
 
 namespace {
 
-// Far right of the grid, so that the redraw of a paint toggles nothing.
+// Far right of the grid: no press to apply.
 constexpr int kNoClickX = 1000;
 
 }  // namespace
@@ -26,8 +26,9 @@ DataEntryWindow::DataEntryWindow(App& app) : AnalysisWindow(app) {
 void DataEntryWindow::Paint(Canvas& canvas) {
   PaintDataEntryFrame(canvas, app_.state().date_texts.DrawDateText);
   if (cursor_.shown) PaintEntryCursor(canvas, cursor_.number, true);
+  // A repaint drops a press the internal command has not applied yet.
   ClickX = kNoClickX;
-  ToggleEntryNumberOn(canvas);
+  PaintEntrySelection(canvas, {EntryNumbers, 0});
 }
 
 void DataEntryWindow::LeftButtonDown(Point client) {
@@ -62,23 +63,11 @@ void DataEntryWindow::MoveCursor(const EntryCursor& to) {
 }
 
 void DataEntryWindow::ToggleEntryNumber() {
-  Canvas canvas = app_.desktop().ClientCanvas(window());
-  ToggleEntryNumberOn(canvas);
-}
-
-void DataEntryWindow::ToggleEntryNumberOn(Canvas& canvas) {
   const EntryToggle toggle = ToggleEntrySlots(EntryNumbers, EntryNumberAt(ClickX, ClickY));
   EntryNumbers = toggle.slots;
   EntryValid = EntryComplete(EntryNumbers);
+  Canvas canvas = app_.desktop().ClientCanvas(window());
   PaintEntrySelection(canvas, toggle);
-}
-
-void DataEntryWindow::Command(int id) {
-  if (id == cmd::kSaveEntry) {
-    SaveEntry();
-    return;
-  }
-  SystemWindow::Command(id);
 }
 
 void DataEntryWindow::SaveEntry() {

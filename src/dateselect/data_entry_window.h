@@ -26,20 +26,16 @@ class DataEntryWindow : public AnalysisWindow {
   // Internal command 11118: applies the press at (ClickX, ClickY), then
   // redraws the slots, the red frames and the message on the client area.
   void ToggleEntryNumber() override;
-  // 1000 is "Save New Data and Exit" here; every other command goes to the
-  // shared table.
-  void Command(int id) override;
   // Only with a complete entry. On success the window closes back to the
   // select-date window; on failure it stays open and says why.
-  void SaveEntry();
+  void SaveEntry() override;
 
   EntrySlots EntryNumbers{};
   bool EntryValid = false;
-  int ClickX = 0;
+  int ClickX = 0;  // of the last press; far right of the grid after a paint
   int ClickY = 0;
 
  private:
-  void ToggleEntryNumberOn(Canvas& canvas);
   void MoveCursor(const EntryCursor& to);
 
   EntryCursor cursor_;

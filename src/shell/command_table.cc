@@ -36,6 +36,16 @@ void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
   OpenAnalysisWindow(app, cmd::WindowOpenedBy(id), app.main_window());
 }
 
+// 1000 is the first button of the main window and the save button of the
+// data entry window; WindowState tells which was pressed.
+void OpenOrSaveEntry(App& app, SystemWindow& receiver, int id) {
+  if (app.state().WindowState == window_state::kDataEntry) {
+    receiver.SaveEntry();
+  } else {
+    OpenFromMainWindow(app, receiver, id);
+  }
+}
+
 void ExitProgram(App& app, SystemWindow& receiver, int) {
   if (!AtMainWindow(app, receiver)) return;
   app.desktop().CloseWindow(app.main_window());
@@ -110,6 +120,7 @@ void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntry
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
   for (int id = cmd::kOpenWindowFirst; id <= cmd::kOpenWindowLast; ++id) t[id] = OpenFromMainWindow;
+  t[cmd::kSaveEntry] = OpenOrSaveEntry;
   t[cmd::kExitProgram] = ExitProgram;
   t[cmd::kExit] = ExitFirstLevel;
   t[cmd::kExitSecondLevel] = ExitSecondLevel;

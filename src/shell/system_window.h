@@ -27,6 +27,8 @@ class SystemWindow : public WindowClient {
   virtual void OpenFollowingWindow() {}
   // 1019 "Generate New Random Numbers".
   virtual void GenerateNewRandomNumbers() {}
+  // 1000 "Save New Data and Exit" of the data entry window.
+  virtual void SaveEntry() {}
 
  protected:
   App& app_;

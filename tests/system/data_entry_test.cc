@@ -15,6 +15,9 @@
 #include "history/draw_store.h"
 #include "platform/headless/action_script.h"
 #include "shell/app.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/window_states.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -513,6 +516,21 @@ TEST(DataEntryWindow, ExitWithoutSavingStoresNothing) {
   // Reopening starts again from the working copy's row.
   f.Do("button:1020");
   EXPECT_EQ(f.entry()->EntryNumbers, EntrySlots{});
+}
+
+// 1000 reaches the window through the shared table like every command,
+// whoever sends it: the table tells the save from the first main button by
+// WindowState.
+TEST(DataEntryWindow, TheCommandTableRoutesTheSave) {
+  EntryFixture f;
+  f.Do("button:1006 button:1021 button:1020");  // row 207, draw 1378
+  const DrawRecord before = f.history.Archive(1378);
+  f.ClickNumber(before.numbers[0]);
+  f.ClickNumber(before.Contains(42) ? 41 : 42);
+  DispatchCommand(f.app, *f.entry(), cmd::kSaveEntry);
+  ASSERT_EQ(f.store.entries.size(), 1u);
+  EXPECT_EQ(f.store.entries[0].kind, "correct");
+  EXPECT_EQ(f.app.state().WindowState, window_state::kSelectDateForEntry);
 }
 
 }  // namespace
