@@ -124,6 +124,13 @@ def in_process(table, runs):
         table.check(name, t / screen if t and screen else None, 15, "max",
                     [title, us(t) if t else "-"])
 
+    table.section("Full paint of every window over a synthetic history (32767 draws / 1380 draws)",
+                  ["window", "1380 draws", "32767 draws", "growth", "target", "result"])
+    for slug, title in WINDOWS:
+        short, long = (median(f"paint_draws/{slug}/{n}") for n in (SIZES[0], SIZES[2]))
+        table.check(f"paint_draws/{slug}", long / short if short and long else None, 1.2, "max",
+                    [title, us(short) if short else "-", us(long) if long else "-"])
+
     table.section("Archive-based analyses on synthetic histories (growth: 32767 draws / 1380 draws)",
                   ["analysis"] + [f"{n} draws" for n in SIZES] + ["growth", "target", "result"])
     for name, title in ARCHIVE:
