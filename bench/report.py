@@ -4,7 +4,7 @@ target. Prints the table (Markdown, so that bench/README.md can keep it) and
 writes the figures as JSON.
 
 usage: report.py --inprocess BENCH.json [--start START.json] [--peer PEER.json]
-                 --nproc N --out RESULTS.json
+                 [--gnuplot GNUPLOT.json] --nproc N --out RESULTS.json
 """
 import argparse
 import json
@@ -140,7 +140,7 @@ def in_process(table, runs):
                     [title] + [us(t) if t else "-" for t in times])
 
 
-def processes(table, start, peer):
+def processes(table, start, peer, gnuplot):
     table.section("Whole processes (median wall time of interleaved runs)",
                   ["figure", "time", "against", "ratio", "target", "result"])
     render, floor = start.get("render"), start.get("minimal_png")
@@ -157,10 +157,17 @@ def processes(table, start, peer):
                      f"{mpl['median_ms']:.1f} ms", f"{chart['median_ms']:.2f} ms"])
     else:
         table.check("matplotlib/render_frequency", None, 30, "min", ["matplotlib peer", "-", "-"])
+    chart_g, gp = gnuplot.get("render_frequency"), gnuplot.get("gnuplot")
+    if chart_g and gp:
+        table.check("gnuplot/render_frequency", gp["median_ms"] / chart_g["median_ms"], 5, "min",
+                    ["gnuplot peer (counts given) vs `zentavo-cli render --actions \"button:1000\"`",
+                     f"{gp['median_ms']:.1f} ms", f"{chart_g['median_ms']:.2f} ms"])
+    else:
+        table.check("gnuplot/render_frequency", None, 5, "min", ["gnuplot peer", "-", "-"])
 
     table.section("Peak memory (ru_maxrss of the child)", ["process", "peak", "limit", "result"])
-    renders = [c for c in (render, chart) if c]
-    for c in [render, floor, chart, mpl]:
+    renders = [c for c in (render, chart, chart_g) if c]
+    for c in [render, floor, chart, mpl, chart_g, gp]:
         if c and c not in renders:
             table.row([c["name"], f"{c['max_rss_kib'] / 1024:.1f} MiB", "-", "-"])
     if renders:
@@ -181,6 +188,7 @@ def main():
     p.add_argument("--inprocess", required=True)
     p.add_argument("--start")
     p.add_argument("--peer")
+    p.add_argument("--gnuplot")
     p.add_argument("--nproc", required=True, type=int)
     p.add_argument("--out", required=True)
     args = p.parse_args()
@@ -193,7 +201,8 @@ def main():
                       f"load average {load} at the start; in-process figures are medians of "
                       f"{reps} repetitions of CPU time.")
     in_process(table, runs)
-    processes(table, load_processes(args.start), load_processes(args.peer))
+    processes(table, load_processes(args.start), load_processes(args.peer),
+              load_processes(args.gnuplot))
     print("\n".join(table.rows))
 
     verdicts = [f["result"] for f in table.figures]

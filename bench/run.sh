@@ -18,7 +18,7 @@ cd "$root"
 
 # The peer is Debian's matplotlib, run by Debian's own interpreter: another
 # python3 earlier on PATH may lack it or be a different build.
-./tools/install-deps.sh python3-matplotlib
+./tools/install-deps.sh python3-matplotlib gnuplot-nox
 python=/usr/bin/python3
 
 bench_bin=$build/bench
@@ -80,6 +80,18 @@ if [ -x "$cli" ]; then
     matplotlib -- "$python" "$root/bench/peer/frequency_chart.py" "$work/frequency.json" \
     "$work/matplotlib.png"
   peer_json=(--peer "$work/peer.json")
+
+  # gnuplot is quick enough for as many rounds as the floor.
+  "$python" -c 'import json, sys
+counts = json.load(open(sys.argv[1]))["counts"]
+print("\n".join(f"{n} {c}" for n, c in enumerate(counts, 1)))' "$work/frequency.json" \
+    >"$work/frequency.dat"
+  "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
+    --out "$work/gnuplot.json" \
+    render_frequency -- "$cli" render --actions "button:1000" "$work/frequency.png" ::: \
+    gnuplot -- /usr/bin/gnuplot -e "counts='$work/frequency.dat'; out='$work/gnuplot.png'" \
+    "$root/bench/peer/frequency_chart.gp"
+  peer_json+=(--gnuplot "$work/gnuplot.json")
 else
   echo "== Whole processes: skipped, $cli is not built"
 fi

@@ -55,13 +55,14 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// One RGB row of the surface, as libpng takes it.
-void PackRow(const Surface& s, int y, std::vector<png_byte>* row) {
-  const uint32_t* src = s.Row(y);
-  for (int x = 0; x < s.width(); ++x) {
-    (*row)[3 * x] = static_cast<png_byte>(src[x] >> 16);
-    (*row)[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
-    (*row)[3 * x + 2] = static_cast<png_byte>(src[x]);
+// One RGB row of the surface, as libpng takes it. Kept out of Encode, whose
+// setjmp makes the compiler reload every pointer from memory on each pixel.
+void PackRow(const uint32_t* src, int width, png_byte* out) {
+  for (int x = 0; x < width; ++x, out += 3) {
+    const uint32_t p = src[x];
+    out[0] = static_cast<png_byte>(p >> 16);
+    out[1] = static_cast<png_byte>(p >> 8);
+    out[2] = static_cast<png_byte>(p);
   }
 }
 
@@ -84,7 +85,7 @@ bool Encode(const Surface& s, Sink* sink) {
   SetHeader(png, info, s);
   png_write_info(png, info);
   for (int y = 0; y < s.height(); ++y) {
-    PackRow(s, y, &row);
+    PackRow(s.Row(y), s.width(), row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, info);
