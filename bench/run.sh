@@ -22,7 +22,8 @@ cd "$root"
 python=/usr/bin/python3
 
 bench_bin=$build/bench
-for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump; do
+for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump \
+  zentavo_minimal_window; do
   if [ ! -x "$bench_bin/$tool" ]; then
     echo "bench/run.sh: $bench_bin/$tool is missing; build $1 first (make bench does)" >&2
     exit 1
@@ -96,7 +97,29 @@ else
   echo "== Whole processes: skipped, $cli is not built"
 fi
 
+window_json=()
+app=$build/src/app/zentavo
+if [ -x "$app" ] && command -v Xvfb >/dev/null 2>&1; then
+  echo "== Start-up of the real window under Xvfb ($runs interleaved rounds)"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
+  # Both programs end right after presenting their first frame: the time is
+  # exec to that frame, teardown included on both sides.
+  DISPLAY=":$(tr -dc '0-9' <"$work/display")" SDL_VIDEODRIVER=x11 \
+    "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
+    --out "$work/window.json" \
+    zentavo -- /usr/bin/env -u WAYLAND_DISPLAY ZENTAVO_EXIT_AFTER_FIRST_FRAME=1 "$app" ::: \
+    minimal_window -- /usr/bin/env -u WAYLAND_DISPLAY "$bench_bin/zentavo_minimal_window"
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  window_json=(--window "$work/window.json")
+else
+  echo "== Start-up of the real window: skipped (zentavo not built or Xvfb missing)"
+fi
+
 echo "== Figures"
 "$python" "$root/bench/report.py" --inprocess "$work/inprocess.json" "${start_json[@]}" \
-  "${peer_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
+  "${peer_json[@]}" "${window_json[@]}" "${web_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
 echo "(written to $build/bench/results.json)"

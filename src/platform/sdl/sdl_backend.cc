@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/sdl/sdl_input.h"
@@ -53,7 +54,10 @@ int RunSdlBackend(Desktop& desktop, const std::string& title) {
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
-      if (!PumpEvents(desktop, *screen)) status = 1;
+      // The start-up benchmark times exec to this first frame, exit
+      // included, beside a minimal SDL program that does the same.
+      const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
+      if (!first_frame_only && !PumpEvents(desktop, *screen)) status = 1;
     } else {
       std::fprintf(stderr, "zentavo: %s\n", error.c_str());
       status = 1;
