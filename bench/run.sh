@@ -98,6 +98,8 @@ else
 fi
 
 window_json=()
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
 app=$build/src/app/zentavo
 if [ -x "$app" ] && command -v Xvfb >/dev/null 2>&1; then
   echo "== Start-up of the real window under Xvfb ($runs interleaved rounds)"
@@ -114,9 +116,40 @@ if [ -x "$app" ] && command -v Xvfb >/dev/null 2>&1; then
     minimal_window -- /usr/bin/env -u WAYLAND_DISPLAY "$bench_bin/zentavo_minimal_window"
   kill "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
   window_json=(--window "$work/window.json")
 else
   echo "== Start-up of the real window: skipped (zentavo not built or Xvfb missing)"
+fi
+
+web_json=()
+chromium=$(command -v chromium || true)
+font_table=$build/generated/font_table.cc
+if [ -n "$chromium" ] && command -v emcmake >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 &&
+   [ -f "$font_table" ]; then
+  echo "== The browser: page load to first frame ($runs interleaved rounds)"
+  "$root/web/build.sh" "$font_table" "$build/web" "$build/web-site" >"$work/web-build.log" 2>&1 ||
+    { tail -n 30 "$work/web-build.log" >&2; exit 1; }
+  # The floor: the same three kinds of file, an empty module in the .wasm.
+  mkdir -p "$work/minimal-site"
+  cp "$root/bench/peer/minimal_page.html" "$work/minimal-site/index.html"
+  cp "$root/bench/peer/minimal_page.js" "$work/minimal-site/"
+  printf '\0asm\1\0\0\0' >"$work/minimal-site/empty.wasm"
+  # The web test's driver, installed in the build tree as the test installs it.
+  driver=$build/web-bench
+  mkdir -p "$driver"
+  if ! cmp -s "$root/web/test/package-lock.json" "$driver/package-lock.json" ||
+     [ ! -d "$driver/node_modules/playwright-core" ]; then
+    cp "$root/web/test/package.json" "$root/web/test/package-lock.json" "$driver/"
+    (cd "$driver" && npm ci --no-audit --no-fund >"$work/npm.log" 2>&1) ||
+      { tail -n 30 "$work/npm.log" >&2; exit 1; }
+  fi
+  cp "$root/web/test/site_server.mjs" "$root/bench/web_first_frame.mjs" "$driver/"
+  ZENTAVO_CHROMIUM=$chromium node "$driver/web_first_frame.mjs" "$runs" "$work/web.json" \
+    zentavo="$build/web-site" minimal_page="$work/minimal-site"
+  web_json=(--web "$work/web.json")
+else
+  echo "== The browser: skipped (chromium, emscripten, npm or $font_table missing)"
 fi
 
 echo "== Figures"
