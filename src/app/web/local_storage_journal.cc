@@ -11,15 +11,15 @@ std::string LocalStorageJournal::Name() const {
   return "the browser's local storage (item " + key_ + ")";
 }
 
-void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
+void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* warnings) {
   std::string text;
   switch (ReadLocalStorage(key_, &text)) {
     case StorageRead::kAbsent:
       return;
     case StorageRead::kFailed:
       refusal_ = "the browser does not let this page use its local storage (" + text + ")";
-      log << "zentavo: " << Name() << " cannot be read: " << text
-          << "; the built-in history is shown\n";
+      warnings->push_back("zentavo: " + Name() + " cannot be read: " + text +
+                          "; the built-in history is shown");
       return;
     case StorageRead::kNotText:
       RefuseStoredText(text, log);
@@ -35,7 +35,7 @@ void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
   known_text_ = text;
   ReplayResult result = ReplayJournal(text, history);
   for (const JournalLineOutcome& outcome : result.lines) {
-    if (!outcome.applied) log << "zentavo: " << Name() << ": skipped " << outcome.reason << "\n";
+    if (!outcome.applied) warnings->push_back("zentavo: " + Name() + ": skipped " + outcome.reason);
   }
   if (!result.header_valid) {
     // Lines added to it would never be replayed: keep it as found.
