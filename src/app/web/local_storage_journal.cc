@@ -22,14 +22,14 @@ void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* w
                           "; the built-in history is shown");
       return;
     case StorageRead::kNotText:
-      RefuseStoredText(text, log);
+      RefuseStoredText(text, warnings);
       return;
     case StorageRead::kFound:
       break;
   }
   const std::string unreadable = UnreadableTextReason(text);
   if (!unreadable.empty()) {
-    RefuseStoredText(unreadable, log);
+    RefuseStoredText(unreadable, warnings);
     return;
   }
   known_text_ = text;
@@ -43,11 +43,12 @@ void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* w
   }
 }
 
-void LocalStorageJournal::RefuseStoredText(const std::string& why, std::ostream& log) {
+void LocalStorageJournal::RefuseStoredText(const std::string& why,
+                                           std::vector<std::string>* warnings) {
   refusal_ = "the stored journal cannot be read as it was written (" + why +
              "); it is kept as it is, and no draw can be saved";
-  log << "zentavo: " << Name() << " cannot be read as it was written: " << why
-      << "; nothing of it is replayed, it is kept as it is, and saves are refused\n";
+  warnings->push_back("zentavo: " + Name() + " cannot be read as it was written: " + why +
+                      "; nothing of it is replayed, it is kept as it is, and saves are refused");
 }
 
 bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {

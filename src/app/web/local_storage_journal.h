@@ -27,7 +27,7 @@ class LocalStorageJournal : public DrawStore {
  private:
   // Refuses the whole stored text: replaying part of it, or writing over
   // it, would lose what was saved.
-  void RefuseStoredText(const std::string& why, std::ostream& log);
+  void RefuseStoredText(const std::string& why, std::vector<std::string>* warnings);
   bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
 
   std::string key_;
