@@ -64,6 +64,7 @@ void DrawHistory::Correct(int index, const DrawRecord& record) {
   archive_[index] = record;
   ring_[position] = record;
   working_[kRingSize - age] = record;
+  ++revision_;
 }
 
 void DrawHistory::Append(const DrawRecord& record) {
@@ -73,6 +74,7 @@ void DrawHistory::Append(const DrawRecord& record) {
   if (ring_newest_ == 1) ++ring_wraps_;
   ring_[ring_newest_] = record;
   BuildWorkingCopy();
+  ++revision_;
 }
 
 }  // namespace zentavo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ostream>
 #include <string>
+#include <vector>
 
 #include "history/draw_history.h"
 #include "history/draw_store.h"
@@ -16,9 +16,9 @@ class LocalStorageJournal : public DrawStore {
  public:
   explicit LocalStorageJournal(std::string key);
 
-  // Replays the stored journal over history, telling log about every
-  // skipped line. The item is never rewritten here.
-  void Load(DrawHistory& history, std::ostream& log);
+  // Replays the stored journal over history, adding a line to warnings for
+  // every skipped line. The item is never rewritten here.
+  void Load(DrawHistory& history, std::vector<std::string>* warnings);
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
@@ -27,7 +27,7 @@ class LocalStorageJournal : public DrawStore {
  private:
   // Refuses the whole stored text: replaying part of it, or writing over
   // it, would lose what was saved.
-  void RefuseStoredText(const std::string& why, std::ostream& log);
+  void RefuseStoredText(const std::string& why, std::vector<std::string>* warnings);
   bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
 
   std::string key_;
