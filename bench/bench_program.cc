@@ -1,6 +1,7 @@
 #include "bench_program.h"
 
 #include "platform/headless/action_script.h"
+#include "system/start_system.h"
 
 namespace zentavo::bench {
 
@@ -26,7 +27,7 @@ const std::vector<WindowUnderTest>& WindowsUnderTest() {
 
 BenchProgram::BenchProgram(DrawHistory history)
     : history_(std::move(history)), app_(desktop_, history_, clock_) {
-  app_.Start();
+  StartSystem(app_);
   desktop_.Update();
 }
 

@@ -11,7 +11,8 @@
 #include "platform/desktop.h"
 #include "platform/services.h"
 #include "shell/app.h"
-#include "shell/state_invariants.h"
+#include "system/start_system.h"
+#include "system/state_invariants.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class StepClock : public Clock {
 
 struct Program {
   Program() : history(DrawHistory::BuiltIn()), app(desktop, history, clock) {
-    app.Start();
+    StartSystem(app);
     desktop.Update();
   }
   DrawHistory history;

@@ -11,7 +11,7 @@
 
 #include "history/draw_history.h"
 #include "history/journal.h"
-#include "shell/state_invariants.h"
+#include "system/state_invariants.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <utility>
 
 #include "analyses/frequency_chart_figures.h"
+#include "dateselect/following_window.h"
 #include "platform/canvas.h"
 #include "shell/cached_figures.h"
-#include "shell/system_window.h"
 
 namespace zentavo {
 
 // WindowState 11: how often each number was drawn from the first draw
 // through the draw chosen in the select-date window under it.
-class FrequencyChartWindow : public AnalysisWindow {
+class FrequencyChartWindow : public FollowingWindow {
  public:
-  explicit FrequencyChartWindow(App& app) : AnalysisWindow(app) {}
+  explicit FrequencyChartWindow(App& app) : FollowingWindow(app) {}
 
   void Paint(Canvas& canvas) override;
 

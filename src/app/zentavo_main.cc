@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "resources/pictures.h"
 #include "shell/app.h"
+#include "system/start_system.h"
 
 int main(int argc, char** argv) {
   using namespace zentavo;
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
   SystemClock clock;
   Desktop desktop;
   App app(desktop, history, clock, &journal);
-  app.Start();
+  StartSystem(app);
   ShowJournalNotice(app, journal);
   return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage());
 }

@@ -3,7 +3,6 @@
 #include "dateselect/data_entry_message.h"
 #include "dateselect/data_entry_paint.h"
 #include "dateselect/data_entry_save.h"
-#include "dateselect/select_date_return.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
 
@@ -16,7 +15,7 @@ constexpr int kNoClickX = 1000;
 
 }  // namespace
 
-DataEntryWindow::DataEntryWindow(App& app) : AnalysisWindow(app) {
+DataEntryWindow::DataEntryWindow(App& app) : FollowingWindow(app) {
   EntryNumbers = EntrySlotsOf(app_.history().WorkingCopy(app_.state().WorkingRow));
   // Valid from the start, so a save before the first paint judges the
   // entry it would store.
@@ -79,7 +78,7 @@ void DataEntryWindow::SaveEntry() {
     app_.desktop().RunModalDialog(window(), EntryMessageDialog(outcome.message));
     return;
   }
-  ReturnToSelectDate(app_, window());
+  ReturnToSelectDate();
 }
 
 }  // namespace zentavo

@@ -2,16 +2,16 @@
 
 #include "dateselect/data_entry_cursor.h"
 #include "dateselect/data_entry_figures.h"
+#include "dateselect/following_window.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
-#include "shell/system_window.h"
 
 namespace zentavo {
 
 // WindowState 13, opened over the select-date window of variant 7: the six
 // numbers of the draw in WorkingRow are toggled on a grid of 1..42 and a
 // complete entry is stored as that draw (corrected, or appended for row 209).
-class DataEntryWindow : public AnalysisWindow {
+class DataEntryWindow : public FollowingWindow {
  public:
   // Copies WorkingCopy row WorkingRow into EntryNumbers.
   explicit DataEntryWindow(App& app);

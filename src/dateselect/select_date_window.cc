@@ -9,7 +9,6 @@
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/window_states.h"
-#include "shell/window_table.h"
 
 namespace zentavo {
 
@@ -106,7 +105,7 @@ void SelectDateWindow::OpenFollowingWindow() {
   for (int item : variant_.items_gray_while_following) {
     app_.desktop().SetMenuItemEnabled(window(), item, false);
   }
-  OpenAnalysisWindow(app_, variant_.following_code, window());
+  app_.OpenAnalysisWindow(variant_.following_code, window());
 }
 
 }  // namespace zentavo

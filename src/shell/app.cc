@@ -1,16 +1,23 @@
 #include "shell/app.h"
 
+#include <cassert>
 #include <cstdint>
 #include <random>
-
-#include "shell/main_window.h"
 
 namespace zentavo {
 
 App::App(Desktop& desktop, DrawHistory& history, Clock& clock, DrawStore* store)
     : desktop_(desktop), history_(history), clock_(clock), store_(store) {}
 
-void App::Start() { main_window_ = CreateMainWindow(*this); }
+void App::Start(const WindowFactory& windows) {
+  windows_ = &windows;
+  main_window_ = windows.open_main_window(*this);
+}
+
+Window* App::OpenAnalysisWindow(int code, Window* owner) {
+  assert(windows_ && "windows are opened only after Start");
+  return windows_->open_analysis_window(*this, code, owner);
+}
 
 void App::SendInternalCommand(int command) { desktop_.SendCommand(main_window_, command); }
 

@@ -7,7 +7,18 @@
 
 namespace zentavo {
 
+class App;
 class DrawStore;
+
+// The windows of the system, made by the layer above them, so that the core
+// opens them by WindowState without knowing their classes.
+struct WindowFactory {
+  // Creates and shows the main window and runs its construction steps.
+  Window* (*open_main_window)(App& app);
+  // Sets WindowState to code and opens the analysis window of that code over
+  // owner.
+  Window* (*open_analysis_window)(App& app, int code, Window* owner);
+};
 
 // The running system: the desktop it shows on, the draw history, the
 // globals, and the machine's services.
@@ -16,8 +27,12 @@ class App {
   // store may be null: saves then change only the history in memory.
   App(Desktop& desktop, DrawHistory& history, Clock& clock, DrawStore* store = nullptr);
 
-  // Constructs and shows the MainWindow; WindowState 0.
-  void Start();
+  // Constructs and shows the main window (WindowState 0); windows keeps
+  // making every window of the run.
+  void Start(const WindowFactory& windows);
+  // The analysis window of WindowState code over owner; WindowState becomes
+  // code.
+  Window* OpenAnalysisWindow(int code, Window* owner);
 
   Desktop& desktop() { return desktop_; }
   const Desktop& desktop() const { return desktop_; }
@@ -42,6 +57,7 @@ class App {
   Clock& clock_;
   DrawStore* store_;
   AppState state_;
+  const WindowFactory* windows_ = nullptr;
   Window* main_window_ = nullptr;
 };
 

@@ -3,14 +3,12 @@
 #include <array>
 #include <unordered_map>
 
-#include "dateselect/select_date_return.h"
 #include "resources/dialogs.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/system_window.h"
 #include "shell/tested_number_step.h"
 #include "shell/window_states.h"
-#include "shell/window_table.h"
 
 namespace zentavo {
 namespace {
@@ -33,7 +31,7 @@ bool AtMainWindow(App& app, SystemWindow& receiver) {
 void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
   if (!AtMainWindow(app, receiver)) return;
   SetMainHelpEnabled(app, false);
-  OpenAnalysisWindow(app, cmd::WindowOpenedBy(id), app.main_window());
+  app.OpenAnalysisWindow(cmd::WindowOpenedBy(id), app.main_window());
 }
 
 // 1000 is the first button of the main window and the save button of the
@@ -63,7 +61,7 @@ void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
 void ExitSecondLevel(App& app, SystemWindow& receiver, int) {
   Window* w = receiver.window();
   if (!w || !w->owner() || w->owner() == app.main_window()) return;
-  ReturnToSelectDate(app, w);
+  receiver.ReturnToSelectDate();
 }
 
 // After a change of TestedNumber or TimePeriod: the skipping table redraws

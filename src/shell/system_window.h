@@ -29,6 +29,8 @@ class SystemWindow : public WindowClient {
   virtual void GenerateNewRandomNumbers() {}
   // 1000 "Save New Data and Exit" of the data entry window.
   virtual void SaveEntry() {}
+  // 1017 of a window opened from a select-date window.
+  virtual void ReturnToSelectDate() {}
 
  protected:
   App& app_;

@@ -8,6 +8,7 @@
 #include "app/support/data_paths.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
+#include "system/start_system.h"
 #include "temp_home.h"
 
 namespace zentavo {
@@ -28,7 +29,7 @@ std::string FirstWindowTitle(const FileJournal& journal, DrawHistory& history) {
   SystemClock clock;
   Desktop desktop;
   App app(desktop, history, clock, nullptr);
-  app.Start();
+  StartSystem(app);
   ShowJournalNotice(app, journal);
   return desktop.TopWindow()->title();
 }

@@ -18,6 +18,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/window_states.h"
+#include "system/start_system.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -314,7 +315,7 @@ class RecordingStore : public DrawStore {
 struct EntryFixture {
   explicit EntryFixture(DrawHistory h = DrawHistory::BuiltIn())
       : history(std::move(h)), app(desktop, history, clock, &store) {
-    app.Start();
+    StartSystem(app);
     desktop.Update();
   }
 

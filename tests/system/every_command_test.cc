@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/command_ids.h"
-#include "shell/state_invariants.h"
+#include "system/state_invariants.h"
 #include "system/system_fixture.h"
 
 namespace zentavo {

@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "system/start_system.h"
 
 namespace zentavo {
 namespace {
@@ -148,7 +149,7 @@ class TickingClock : public Clock {
 class RandomGeneratorWindowTest : public ::testing::Test {
  protected:
   RandomGeneratorWindowTest() {
-    app_.Start();
+    StartSystem(app_);
     Open();
   }
 

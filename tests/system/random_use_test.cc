@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../../fuzz/user_events.h"
-#include "shell/state_invariants.h"
+#include "system/state_invariants.h"
 #include "system/system_fixture.h"
 
 namespace zentavo {

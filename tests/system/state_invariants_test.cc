@@ -1,6 +1,6 @@
 // The invariant check must pass on every sound state and name each kind of
 // broken one; the random-use and every-command tests rely on both.
-#include "shell/state_invariants.h"
+#include "system/state_invariants.h"
 
 #include <gtest/gtest.h>
 

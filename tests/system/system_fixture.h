@@ -7,6 +7,7 @@
 #include "platform/headless/action_script.h"
 #include "platform/services.h"
 #include "shell/app.h"
+#include "system/start_system.h"
 
 namespace zentavo::testing {
 
@@ -20,7 +21,7 @@ class StepClock : public Clock {
 struct SystemFixture {
   explicit SystemFixture(DrawHistory h = DrawHistory::BuiltIn())
       : history(std::move(h)), app(desktop, history, clock) {
-    app.Start();
+    StartSystem(app);
     desktop.Update();
   }
 

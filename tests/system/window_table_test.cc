@@ -1,10 +1,10 @@
 // The table of analysis windows holds one row per WindowState value and
 // refuses any other code outright, rather than opening some window.
-#include "shell/window_table.h"
+#include "system/window_table.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/window_factory.h"
+#include "system/window_factory.h"
 #include "shell/window_states.h"
 #include "system_fixture.h"
 

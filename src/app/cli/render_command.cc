@@ -15,6 +15,7 @@
 #include "platform/headless/action_script.h"
 #include "platform/png/png_writer.h"
 #include "shell/app.h"
+#include "system/start_system.h"
 
 namespace zentavo::cli {
 
@@ -31,7 +32,7 @@ class RenderRun {
 
   // False with a message at the first action that cannot be carried out.
   bool Play(const std::vector<Action>& actions, std::string* error) {
-    app_.Start();
+    StartSystem(app_);
     desktop_.Update();
     for (const Action& action : actions) {
       if (!ApplyAction(desktop_, action, error)) return false;

@@ -15,6 +15,7 @@
 #include "platform/web/tab_lock.h"
 #include "platform/web/web_backend.h"
 #include "shell/app.h"
+#include "system/start_system.h"
 
 namespace zentavo {
 namespace {
@@ -63,7 +64,7 @@ class WebProgram {
 
   // Shows the main window at once; input waits for the tab lock.
   void Start() {
-    app_.Start();
+    StartSystem(app_);
     backend_.ShowFirstFrame();
     RequestTabLock(kLockName, [this](TabLock answer) { OnTabLock(answer); });
   }

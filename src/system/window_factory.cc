@@ -1,4 +1,4 @@
-#include "shell/window_factory.h"
+#include "system/window_factory.h"
 
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/frequency_analyzer_window.h"

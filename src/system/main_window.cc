@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "system/main_window.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "shell/window_table.h"
+#include "system/window_table.h"
 
 #include <array>
 #include <memory>
@@ -7,7 +7,7 @@
 #include "resources/pictures.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
-#include "shell/window_factory.h"
+#include "system/window_factory.h"
 #include "shell/window_states.h"
 
 namespace zentavo {

@@ -1,4 +1,4 @@
-#include "shell/state_invariants.h"
+#include "system/state_invariants.h"
 
 #include <algorithm>
 #include <sstream>
@@ -10,7 +10,7 @@
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/window_states.h"
-#include "shell/window_table.h"
+#include "system/window_table.h"
 
 namespace zentavo {
 namespace {
