@@ -19,12 +19,14 @@ cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_FLAGS="$instrument -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$source_dir/fuzz/coverage_ignore.txt" \
   >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target zentavo_system zentavo_history zentavo_platform
+# The layers from the top down, the order the linker takes them in.
+layers=(system analyses dateselect shell resources platform history)
+cmake --build "$build_dir" -j "$jobs" --target "${layers[@]/#/zentavo_}"
 
-libs=("$build_dir/src/libzentavo_system.a" "$build_dir/src/libzentavo_platform.a"
-      "$build_dir/src/libzentavo_history.a")
-# The CSV reader and planner are part of zentavo-cli, not of a library.
-csv_sources=("$source_dir"/src/app/cli/{csv_draws,csv_format,cli_options}.cc)
+libs=()
+for layer in "${layers[@]}"; do libs+=("$build_dir/src/libzentavo_$layer.a"); done
+# The CSV planner is part of zentavo-cli, not of a library.
+csv_sources=("$source_dir"/src/app/cli/{csv_draws,cli_options}.cc)
 for target in actions journal csv; do
   extra=()
   [ "$target" = csv ] && extra=("${csv_sources[@]}")
