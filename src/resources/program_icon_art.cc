@@ -5,6 +5,8 @@
 namespace zentavo {
 namespace {
 
+// One string a row, so the picture reads as it looks.
+// clang-format off
 const char* const kRows[32] = {
     "................................",
     "...........kkkkkkkkkk...........",
@@ -39,6 +41,7 @@ const char* const kRows[32] = {
     "...........kkkkkkkkkk...........",
     "................................",
 };
+// clang-format on
 
 }  // namespace
 
