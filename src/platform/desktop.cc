@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/dialog_client.h"
 #include "platform/desktop_internal.h"
+#include "platform/dialog_client.h"
 #include "platform/style_painter.h"
 
 namespace zentavo {
@@ -44,7 +44,7 @@ Window* Desktop::CreateWindow(WindowLayout layout, std::unique_ptr<WindowClient>
   w->frame_ = layout.frame;
   w->menu_ = std::move(layout.menu);
   w->icon_ = layout.icon;
-  for (ButtonLayout& b : layout.buttons) w->buttons_.push_back({std::move(b), false});
+  for (ButtonLayout& b : layout.buttons) w->buttons_.push_back({std::move(b)});
   w->client_object_ = std::move(client);
   Rect area = w->client_rect();
   w->client_ = Surface(std::max(0, area.Width()), std::max(0, area.Height()),
@@ -73,7 +73,7 @@ void Desktop::CloseWindow(Window* window) {
       ++it;
     }
   }
-  if (captured_button_window_ && captured_button_window_->closed_) captured_button_window_ = nullptr;
+  if (button_tracking_.window() && button_tracking_.window()->closed_) button_tracking_.Forget();
   if (drag_ && drag_->window->closed_) drag_.reset();
   if (keyboard_move_ && keyboard_move_->closed_) keyboard_move_ = nullptr;
   if (menu_ && menu_->window->closed_) CloseMenus();
@@ -461,7 +461,8 @@ void Desktop::PaintButtons(Canvas& canvas, const Window& w) const {
     Rect r = b.layout.rect.Offset(client.left, client.top);
     if (r.Intersect(inside.clip()).Empty()) continue;
     bool focused = &w == focus_window_ && focus_button_ == b.layout.id;
-    style::PaintPushButton(inside, r, b.layout.label, b.pressed, focused);
+    style::PaintPushButton(inside, r, b.layout.label,
+                          button_tracking_.ShownPressed(&w, b.layout.id), focused);
   }
 }
 

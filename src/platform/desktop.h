@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/button_tracking.h"
 #include "platform/canvas.h"
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
@@ -122,6 +124,8 @@ class Desktop {
   bool CaptionMouseDown(Window* w, Point p);
   void ClientMouseDown(Window* w, Point p, MouseButton button);
   void ReleaseButton(Point p);
+  // The held button on the screen; none when it or its window is gone.
+  std::optional<Rect> HeldButtonRect() const;
 
   // Menus.
   void OpenMenuBar(Window* w, int bar_index, bool drop);
@@ -151,8 +155,7 @@ class Desktop {
   std::vector<std::unique_ptr<Window>> graveyard_;
   Window* focus_window_ = nullptr;
   int focus_button_ = 0;
-  Window* captured_button_window_ = nullptr;
-  int captured_button_ = 0;
+  ButtonTracking button_tracking_;
   std::unique_ptr<MenuTracking> menu_;
   std::unique_ptr<DragState> drag_;
   Window* keyboard_move_ = nullptr;

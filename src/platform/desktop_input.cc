@@ -77,9 +77,7 @@ void Desktop::ClientMouseDown(Window* w, Point p, MouseButton button) {
     for (Button& b : w->buttons_) {
       if (b.layout.rect.Contains(local)) {
         Activate(w, b.layout.id);
-        b.pressed = true;
-        captured_button_window_ = w;
-        captured_button_ = b.layout.id;
+        button_tracking_.Press(w, b.layout.id);
         DamageScreen(b.layout.rect.Offset(client.left, client.top));
         return;
       }
@@ -109,20 +107,22 @@ void Desktop::MouseUp(Point p, MouseButton button) {
 
 // The classic push button: it fires when released with the pointer inside.
 void Desktop::ReleaseButton(Point p) {
-  Window* w = captured_button_window_;
-  int id = captured_button_;
-  captured_button_window_ = nullptr;
-  captured_button_ = 0;
-  if (!IsOpen(w)) return;
-  Rect client = w->client_rect();
-  for (Button& b : w->buttons_) {
-    if (b.layout.id != id) continue;
-    bool inside = b.layout.rect.Offset(client.left, client.top).Contains(p);
-    b.pressed = false;
-    DamageScreen(b.layout.rect.Offset(client.left, client.top));
-    if (inside && AcceptsInput(w)) Deliver(w, id);  // not past a dialog opened meanwhile
-    return;
-  }
+  Window* w = button_tracking_.window();
+  const int id = button_tracking_.id();
+  const std::optional<Rect> rect = HeldButtonRect();
+  if (!rect) return button_tracking_.Forget();
+  const bool fires = button_tracking_.Release(p, *rect);
+  DamageScreen(*rect);
+  if (fires && AcceptsInput(w)) Deliver(w, id);  // not past a dialog opened meanwhile
+}
+
+std::optional<Rect> Desktop::HeldButtonRect() const {
+  Window* w = button_tracking_.window();
+  if (!IsOpen(w)) return std::nullopt;
+  const Button* b = w->FindButton(button_tracking_.id());
+  if (!b) return std::nullopt;
+  const Rect client = w->client_rect();
+  return b->layout.rect.Offset(client.left, client.top);
 }
 
 void Desktop::MouseMove(Point p) {
@@ -136,17 +136,8 @@ void Desktop::MouseMove(Point p) {
     MoveWindow(drag_->window, {q.x - drag_->grab.x, q.y - drag_->grab.y});
     return EndOfEvent();
   }
-  if (captured_button_window_ && IsOpen(captured_button_window_)) {
-    Window* w = captured_button_window_;
-    Rect client = w->client_rect();
-    for (Button& b : w->buttons_) {
-      if (b.layout.id != captured_button_) continue;
-      bool inside = b.layout.rect.Offset(client.left, client.top).Contains(p);
-      if (b.pressed != inside) {
-        b.pressed = inside;
-        DamageScreen(b.layout.rect.Offset(client.left, client.top));
-      }
-    }
+  if (const std::optional<Rect> rect = HeldButtonRect(); rect && button_tracking_.Move(p, *rect)) {
+    DamageScreen(*rect);
   }
   EndOfEvent();
 }

@@ -60,7 +60,6 @@ class WindowClient {
 
 struct Button {
   ButtonLayout layout;
-  bool pressed = false;  // held down with the pointer inside
 };
 
 // A top-level window on the desktop. The desktop owns it; the system holds
