@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/desktop_internal.h"
 #include "platform/dialog_client.h"
+#include "platform/desktop_internal.h"
 #include "platform/style_painter.h"
 
 namespace zentavo {
