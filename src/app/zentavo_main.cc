@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/support/file_journal.h"
+#include "app/support/real_window_host.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
@@ -21,5 +22,6 @@ int main() {
   Desktop desktop;
   App app(desktop, history, clock, &journal);
   app.Start();
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
+  RealWindowHost host(app);
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", &host);
 }
