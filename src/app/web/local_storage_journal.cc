@@ -35,16 +35,23 @@ void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
 }
 
 bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {
-  return Record(JournalRecordKind::kAppend, index, record, error);
+  return AddLines(FormatJournalRecord(JournalRecordKind::kAppend, index, record), error);
 }
 
 bool LocalStorageJournal::RecordCorrection(int index, const DrawRecord& record,
                                            std::string* error) {
-  return Record(JournalRecordKind::kCorrect, index, record, error);
+  return AddLines(FormatJournalRecord(JournalRecordKind::kCorrect, index, record), error);
 }
 
-bool LocalStorageJournal::Record(JournalRecordKind kind, int index, const DrawRecord& record,
-                                 std::string* error) {
+bool LocalStorageJournal::RecordAppends(int first_index, const std::vector<DrawRecord>& records,
+                                        std::string* error) {
+  std::string lines;
+  for (size_t i = 0; i < records.size(); ++i)
+    lines += FormatJournalRecord(JournalRecordKind::kAppend, first_index + static_cast<int>(i), records[i]);
+  return AddLines(lines, error);
+}
+
+bool LocalStorageJournal::AddLines(const std::string& lines, std::string* error) {
   if (!refusal_.empty()) {
     *error = refusal_;
     return false;
@@ -62,7 +69,7 @@ bool LocalStorageJournal::Record(JournalRecordKind kind, int index, const DrawRe
   std::string text = current.empty() ? std::string(kJournalHeaderLine) : current;
   // A last line cut short must not swallow the new record.
   if (text.back() != '\n') text += '\n';
-  text += FormatJournalRecord(kind, index, record);
+  text += lines;
   if (!WriteLocalStorage(key_, text, error)) return false;
   known_text_ = text;
   return true;

@@ -19,6 +19,11 @@ int zentavo_storage_write(const char* key, const char* text, char** error);
 void zentavo_tab_lock_request(const char* name, void* callback);
 void zentavo_tab_lock_release();
 void zentavo_page_reload_when_free(const char* name);
+void zentavo_page_copy_text(const char* text);
+void zentavo_page_download_screen(const char* file_name);
+void zentavo_page_download_text(const char* file_name, const char* type, const char* text);
+void zentavo_page_files_listen(void* files);
+void zentavo_page_files_result(int ok, const char* text);
 }
 
 namespace zentavo {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/desktop.h"
+#include "platform/host_actions.h"
 #include "platform/web/web_screen.h"
 
 namespace zentavo {
@@ -13,8 +14,8 @@ namespace zentavo {
 class WebBackend {
  public:
   // on_end runs once, when the desktop asks to end the program; the page
-  // then takes no more input.
-  WebBackend(Desktop& desktop, std::function<void()> on_end);
+  // then takes no more input. host answers Ctrl+C and Ctrl+S.
+  WebBackend(Desktop& desktop, std::function<void()> on_end, HostActions& host);
 
   // Paints and shows the whole screen.
   void ShowFirstFrame();
@@ -23,9 +24,9 @@ class WebBackend {
   // From the page's events: kind 0 press, 1 release, 2 move. Each event is
   // handled, then what changed is shown.
   void Mouse(int kind, Point at, int button);
-  // True when the key is one of the desktop's, so that the browser does
-  // not act on it too.
-  bool KeyEvent(bool down, const char* name, KeyMods mods, bool repeat);
+  // True when the key is one of the desktop's or the host's, so that the
+  // browser does not act on it too.
+  bool KeyEvent(bool down, const char* name, bool ctrl, KeyMods mods, bool repeat);
 
  private:
   void AfterEvent();
@@ -33,6 +34,7 @@ class WebBackend {
   Desktop& desktop_;
   WebScreen screen_;
   std::function<void()> on_end_;
+  HostActions& host_;
   bool ended_ = false;
 };
 
