@@ -11,6 +11,10 @@ namespace zentavo {
 namespace {
 
 std::string StoreFailure(const DrawStore& store, const std::string& error) {
+  if (store.FateUnknown()) {
+    return "The draw may or may not have been saved in " + store.Name() + ": " + error +
+           ". Whether it was is known only when the program starts again.";
+  }
   return "The draw could not be saved in " + store.Name() + ": " + error +
          ". Nothing has been changed.";
 }

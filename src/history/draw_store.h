@@ -14,6 +14,10 @@ class DrawStore {
   virtual ~DrawStore() = default;
   virtual bool RecordAppend(int index, const DrawRecord& record, std::string* error) = 0;
   virtual bool RecordCorrection(int index, const DrawRecord& record, std::string* error) = 0;
+  // True when the last record call failed and could not take back what it had
+  // written: that record may come back at the next start, so the failure
+  // must not be reported as one that changed nothing.
+  virtual bool FateUnknown() const { return false; }
   // The name shown in a failure message (the journal's path).
   virtual std::string Name() const = 0;
 };

@@ -200,14 +200,18 @@ int ReplayResult::AppliedCount() const {
 
 int ReplayResult::SkippedCount() const { return static_cast<int>(lines.size()) - AppliedCount(); }
 
-ReplayResult ReplayJournal(std::string_view text, DrawHistory& history) {
-  ReplayResult result;
-  if (text.empty()) return result;
+ReplayCounts ReplayJournalLines(std::string_view text, DrawHistory& history,
+                                const std::function<void(const JournalLineOutcome&)>& each_line) {
+  ReplayCounts counts;
+  auto report = [&](const JournalLineOutcome& outcome) {
+    ++(outcome.applied ? counts.applied : counts.skipped);
+    each_line(outcome);
+  };
+  if (text.empty()) return counts;
   if (text.substr(0, kJournalHeaderLine.size()) != kJournalHeaderLine) {
-    result.header_valid = false;
-    result.lines.push_back(
-        {1, false, LineReason(1, "not the journal header \"zentavo-journal 1\"; nothing replayed")});
-    return result;
+    counts.header_valid = false;
+    report({1, false, LineReason(1, "not the journal header \"zentavo-journal 1\"; nothing replayed")});
+    return counts;
   }
   int line_number = 1;
   size_t start = kJournalHeaderLine.size();
@@ -218,7 +222,7 @@ ReplayResult ReplayJournal(std::string_view text, DrawHistory& history) {
     std::string why;
     if (end == std::string_view::npos) {
       outcome.reason = LineReason(line_number, "incomplete last line (no newline), a cut-short write");
-      result.lines.push_back(std::move(outcome));
+      report(outcome);
       break;
     }
     const std::string_view line = text.substr(start, end - start);
@@ -228,9 +232,18 @@ ReplayResult ReplayJournal(std::string_view text, DrawHistory& history) {
     } else {
       outcome.reason = LineReason(line_number, why);
     }
-    result.lines.push_back(std::move(outcome));
+    report(outcome);
     start = end + 1;
   }
+  return counts;
+}
+
+ReplayResult ReplayJournal(std::string_view text, DrawHistory& history) {
+  ReplayResult result;
+  result.header_valid =
+      ReplayJournalLines(text, history, [&result](const JournalLineOutcome& outcome) {
+        result.lines.push_back(outcome);
+      }).header_valid;
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,18 @@ struct ReplayResult {
   int AppliedCount() const;
   int SkippedCount() const;
 };
+
+struct ReplayCounts {
+  bool header_valid = true;  // as in ReplayResult
+  int applied = 0;
+  int skipped = 0;
+};
+
+// ReplayJournal, handing each line's outcome to each_line as it goes and
+// keeping none: a text of millions of damaged lines costs no more memory
+// than the text itself.
+ReplayCounts ReplayJournalLines(std::string_view text, DrawHistory& history,
+                                const std::function<void(const JournalLineOutcome&)>& each_line);
 
 // Applies every sound record of text to history in order. A record that
 // fails its CRC, its syntax or the history's rules at that point (an append

@@ -63,8 +63,9 @@ TEST(DataPaths, FollowTheXdgVariables) {
     const char* journal;
     const char* lock;
   };
+  // The lock sits beside the journal whatever XDG_RUNTIME_DIR says.
   const Case cases[] = {
-      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal", "/run/user/7/zentavo.lock"},
+      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal", "/srv/data/zentavo/zentavo.lock"},
       {nullptr, nullptr, "/home/ana/.local/share/zentavo/draws.journal",
        "/home/ana/.local/share/zentavo/zentavo.lock"},
       {"", "", "/home/ana/.local/share/zentavo/draws.journal",
@@ -133,9 +134,13 @@ TEST_F(FileJournalTest, SavedDrawsComeBackInAFreshHistory) {
   ExpectSameStores(third, reloaded);
 }
 
-TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveStartsAFreshLine) {
+// A crash can leave a whole record without its newline. It was never
+// confirmed, so it must never replay: had the next save only closed the
+// line, the record would replay in place of the confirmed one after it.
+TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveCutsItOff) {
   const std::string good = FormatJournalRecord(JournalRecordKind::kAppend, 1380, Record(1, 2, 3, 4, 5, 6));
-  const std::string torn = "append 1381 4 5 6 7";
+  std::string torn = FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(4, 5, 6, 7, 8, 9));
+  torn.pop_back();
   std::string error;
   ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
   const std::string before = std::string(kJournalHeaderLine) + good + torn;
@@ -150,17 +155,15 @@ TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveStartsAFreshLine) {
   EXPECT_EQ(ReadFile(JournalFile()), before);  // a reader never repairs
 
   ASSERT_TRUE(SaveRow(209, Record(8, 9, 10, 11, 12, 13), history, journal).saved);
-  const std::string after = ReadFile(JournalFile());
-  EXPECT_EQ(after.substr(0, before.size()), before);
-  EXPECT_EQ(after.substr(before.size()),
-            "\n" + FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(8, 9, 10, 11, 12, 13)));
+  EXPECT_EQ(ReadFile(JournalFile()),
+            std::string(kJournalHeaderLine) + good +
+                FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(8, 9, 10, 11, 12, 13)));
 
   DrawHistory reloaded = DrawHistory::BuiltIn();
   std::ostringstream again;
   ASSERT_TRUE(FileJournal().Load(reloaded, again));
   ExpectSameStores(reloaded, history);
-  EXPECT_NE(again.str().find("line 3"), std::string::npos);
-  EXPECT_EQ(again.str().find("line 4"), std::string::npos) << again.str();
+  EXPECT_EQ(again.str(), "");
 }
 
 TEST_F(FileJournalTest, DamagedLinesAreReportedOneByOneAndTheFileIsLeftAsItIs) {
@@ -308,6 +311,58 @@ TEST(FileJournalPermissions, UnreadableFileReadOnlyDirectoryAndReadOnlyFile) {
     rmdir(directory.c_str());
     rmdir(root.c_str());
   });
+}
+
+}  // namespace
+}  // namespace zentavo
+
+namespace zentavo {
+namespace {
+
+// The journal changes under a running copy, as a user following advice to
+// move it aside might do, or another program might. The save must be
+// refused, and nothing may appear that a later start would replay wrongly.
+TEST_F(FileJournalTest, AJournalMovedReplacedOrChangedUnderARunningCopy) {
+  struct Case {
+    const char* what;
+    const char* shell;  // run with J set to the journal's path
+    bool starts_empty;  // no journal when the copy started
+  };
+  const Case cases[] = {
+      {"moved aside", "mv \"$J\" \"$J.aside\"", false},
+      {"deleted", "rm \"$J\"", false},
+      {"replaced by a copy", "cp -p \"$J\" \"$J.new\" && mv \"$J.new\" \"$J\"", false},
+      {"replaced by a link", "mv \"$J\" \"$J.aside\" && ln -s \"$J.aside\" \"$J\"", false},
+      {"written by another program", "printf 'append 1382 1 2 3 4 5 6 0\\n' >>\"$J\"", false},
+      {"made by another program", "printf 'zentavo-journal 1\\n' >\"$J\"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
+    if (!c.starts_empty) {
+      WriteFile(JournalFile(), std::string(kJournalHeaderLine));
+    }
+    DrawHistory history = DrawHistory::BuiltIn();
+    FileJournal journal;
+    std::ostringstream warnings;
+    ASSERT_TRUE(journal.Load(history, warnings));
+    if (!c.starts_empty) {
+      ASSERT_TRUE(SaveRow(209, Record(1, 2, 3, 4, 5, 6), history, journal).saved);
+    }
+    ScopedEnv path("J", JournalFile().c_str());
+    ASSERT_EQ(std::system(c.shell), 0);
+    const std::string after_change = Exists(JournalFile()) ? ReadFile(JournalFile()) : "";
+
+    const EntrySaveOutcome out = SaveRow(209, Record(7, 8, 9, 10, 11, 12), history, journal);
+    EXPECT_FALSE(out.saved);
+    EXPECT_NE(out.message.find("restart the program"), std::string::npos) << out.message;
+    EXPECT_NE(out.message.find("Nothing has been changed"), std::string::npos) << out.message;
+    EXPECT_EQ(Exists(JournalFile()) ? ReadFile(JournalFile()) : "", after_change);
+    const EntrySaveOutcome correction = SaveRow(150, Record(7, 8, 9, 10, 11, 12), history, journal);
+    EXPECT_FALSE(correction.saved);
+    ASSERT_EQ(std::system("rm -rf \"$J\" \"$J.aside\""), 0);
+  }
 }
 
 }  // namespace

@@ -90,12 +90,11 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
-void InUnprivilegedChild(const std::function<void()>& body) {
+void InChild(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
     body();
     std::fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -104,6 +103,13 @@ void InUnprivilegedChild(const std::function<void()>& body) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "expectations failed in the child (see above)";
+}
+
+void InUnprivilegedChild(const std::function<void()>& body) {
+  InChild([&body] {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+    body();
+  });
 }
 
 }  // namespace zentavo::app_testing

@@ -40,6 +40,10 @@ void WriteFile(const std::string& path, const std::string& text);
 int ModeOf(const std::string& path);
 bool Exists(const std::string& path);
 
+// Runs body in a forked child; the test fails when any expectation in body
+// fails there.
+void InChild(const std::function<void()>& body);
+
 // Runs body in a forked child, as an unprivileged user when the tests run
 // as root (root passes every permission check, so permission failures
 // cannot be shown otherwise). The child makes its own directories; the

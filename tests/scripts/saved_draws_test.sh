@@ -40,36 +40,50 @@ newest=$("$cli" report patterns | python3 -c "import json,sys; print(' '.join(ma
 "$cli" journal | grep -q "2 applied, 0 skipped; 1381 draws held" || fail "journal listing: $("$cli" journal)"
 
 # 2. Kill savers at random moments. A run that ended by itself confirmed all
-#    its saves; a killed run may have made any prefix of them.
+#    its saves; a killed run may have made any prefix of them. Every save
+#    has numbers of its own (the run in the first, the save in the second),
+#    so the held draws must be, run after run, exactly each finished run's
+#    saves and a prefix of each killed run's: a confirmed save missing, a
+#    save of a run replayed out of its place or twice, fails.
 rm -rf "$XDG_DATA_HOME"
 per_run=4
-saves="button:1006"
-for _ in $(seq $per_run); do saves="$saves button:1022 button:1020 $(entry 5 6 7 40 41 42) button:1000"; done
-confirmed=0
-attempted=0
+runs=30
+statuses=""
 RANDOM=7
-for run in $(seq 30); do
+for run in $(seq $runs); do
+  saves="button:1006"
+  for k in $(seq $per_run); do
+    saves="$saves button:1022 button:1020 $(entry "$run" $(( 30 + k )) 36 40 41 42) button:1000"
+  done
   "$cli" render --actions "$saves" "$work/run.png" 2>/dev/null &
   pid=$!
   sleep "0.0$(( RANDOM % 10 ))$(( RANDOM % 10 ))"
   kill -9 "$pid" 2>/dev/null
   wait "$pid"
-  status=$?
-  attempted=$(( attempted + per_run ))
-  [ "$status" -eq 0 ] && confirmed=$(( confirmed + per_run ))
+  statuses="$statuses $?"
 done
 listing=$("$cli" journal)
-held=$("$cli" report history | python3 -c "
+summary=$("$cli" report history | python3 -c "
 import json, sys
+statuses = [int(s) for s in '$statuses'.split()]
 d = json.load(sys.stdin)
 draws = d['draws']
 assert d['draw_count'] == len(draws)
-for row in draws[1380:]:
-    assert row['numbers'] == [5, 6, 7, 40, 41, 42], row
-print(len(draws) - 1380)") || fail "the history holds something that no save made"
-[ "$held" -ge "$confirmed" ] || fail "$held draws held but $confirmed saves were confirmed"
-[ "$held" -le "$attempted" ] || fail "$held draws held but only $attempted saves were attempted"
+held = [tuple(row['numbers']) for row in draws[1380:]]
+at = 0
+confirmed = 0
+for run, status in enumerate(statuses, 1):
+    made = 0
+    while at < len(held) and made < $per_run and held[at] == (run, 31 + made, 36, 40, 41, 42):
+        at += 1
+        made += 1
+    if status == 0:
+        confirmed += $per_run
+        assert made == $per_run, 'run %d confirmed its saves, but %d are held' % (run, made)
+assert at == len(held), 'draw %d holds %s, which no save made in its place' % (1380 + at, held[at])
+print('%d saves attempted, %d confirmed, %d held' % ($per_run * len(statuses), confirmed, len(held)))
+") || fail "the held draws are not the confirmed saves and prefixes of the killed runs"
 # Built-in draws are untouched.
 [ "$(draw_of 1379)" = "19 20 28 29 30 36" ] || fail "draw 1379 changed to $(draw_of 1379)"
-echo "crash runs: $attempted saves attempted, $confirmed confirmed, $held held"
+echo "crash runs: $summary"
 echo "$listing" | tail -1

@@ -12,7 +12,7 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
+import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {decodePng} from './png.mjs';
@@ -62,10 +62,20 @@ function nativeOutput(args, journal) {
   return runNative(() => args, journal).out;
 }
 
-// The journal line that the native program writes, with zlib's CRC-32.
+// zlib's CRC-32, bit by bit: the Node.js of Debian 12 has no zlib.crc32.
+function crc32(text) {
+  let crc = 0xffffffff;
+  for (const byte of Buffer.from(text)) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The journal line that the native program writes.
 function journalLine(kind, index, numbers) {
   const body = `${kind} ${index} ${numbers.join(' ')}`;
-  return `${body} ${zlib.crc32(body).toString(16).padStart(8, '0')}\n`;
+  return `${body} ${crc32(body).toString(16).padStart(8, '0')}\n`;
 }
 
 // One tab of the program, with the actions it has been given since it was
@@ -388,6 +398,34 @@ async function refusedSave(tab, numbers) {
   console.log('ok: a refused save changes nothing');
 }
 
+// Stored text that cannot be read back as it was written (a NUL, which
+// would end the text for C++; a lone surrogate, which UTF-8 cannot carry
+// and whose encoding swallows the next character) is refused as a whole:
+// nothing of it replays, a save is refused with a message, and the text
+// stays as it was.
+async function refusedStoredText(tab, text, why) {
+  await tab.page.evaluate(([key, t]) => window.localStorage.setItem(key, t), [kJournalKey, text]);
+  const warnings = [];
+  const listen = (m) => warnings.push(m.text());
+  tab.page.on('console', listen);
+  await tab.reload();
+  tab.page.off('console', listen);
+  if (!warnings.some((w) => w.includes('cannot be read as it was written') && w.includes(why))) {
+    fail(`no warning says the stored text is refused for ${why}: ${JSON.stringify(warnings)}`);
+  }
+  tab.journal = null;  // nothing replays: the built-in history alone
+  await openEntryForNextDraw(tab, [5, 6, 7, 40, 41, 42]);
+  const before = await tab.canvas();
+  await tab.page.mouse.click(...tab.at(493, 219));  // Save New Data and Exit
+  if (Buffer.compare(before, await tab.canvas()) === 0) fail(`${why}: a refused save shows no message`);
+  await tab.page.keyboard.press('Enter');  // closes the message
+  if ((await storedJournal(tab)) !== text) fail(`${why}: the stored text was changed`);
+  await tab.click(493, 399);  // Exit without Saving
+  await tab.expectRender(`${why}: after the refused save nothing has changed`);
+  await tab.click(474, 439);  // Exit
+  console.log(`ok: stored text with ${why} is refused whole and kept`);
+}
+
 async function enterDraw(tab, numbers) {
   await openEntryForNextDraw(tab, numbers);
   await tab.click(493, 219);  // Save New Data and Exit
@@ -396,6 +434,20 @@ async function enterDraw(tab, numbers) {
 
 async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
+}
+
+// Opened as a file the page cannot load its WebAssembly; it must say how
+// to serve it rather than wait.
+async function openedAsFile(context) {
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(site, 'index.html')).href);
+  const state = await page.evaluate(() => document.body.dataset.state);
+  const line = await page.$eval('#status', (s) => s.textContent);
+  if (state !== 'unserved' || !line.includes('make web-serve')) {
+    fail(`opened as a file the page is ${state} and says "${line}"`);
+  }
+  await page.close();
+  console.log('ok: opened as a file, the page says it must be served with make web-serve');
 }
 
 async function main() {
@@ -478,6 +530,15 @@ async function main() {
     await second.expectRender('a damaged line is skipped, the next one replays');
     await second.click(474, 439);
 
+    const sound = 'zentavo-journal 1\n' + journalLine('append', 1380, numbers);
+    await refusedStoredText(second, sound + 'x\0' + journalLine('append', 1381, [1, 2, 3, 4, 5, 6]),
+                            'a NUL character');
+    await refusedStoredText(second, sound + 'x\uD800\n' + journalLine('append', 1381, [1, 2, 3, 4, 5, 6]),
+                            'a lone UTF-16 surrogate');
+    await second.page.evaluate(([key, text]) => window.localStorage.setItem(key, text),
+                               [kJournalKey, damaged]);
+    await second.reload();
+
     // Exit Program ends it and frees the lock for the next tab.
     await second.click(320, 334);
     await second.page.waitForFunction(() => document.body.dataset.state === 'ended');
@@ -489,6 +550,8 @@ async function main() {
 
     third.journal = damaged;
     await csvRoundTrip(third);
+
+    await openedAsFile(context);
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

@@ -1,12 +1,13 @@
 // zentavo-cli journal: what the journal of entered draws holds, line by
-// line, with the date of each record and whether a start replays it.
-#include <fstream>
+// line, with the date of each record and whether a start replays it. It
+// reads the file as a start does, so it refuses what a start refuses.
 #include <iostream>
 #include <sstream>
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/support/data_paths.h"
+#include "app/support/journal_file_reader.h"
 #include "history/draw_dates.h"
 #include "history/journal.h"
 
@@ -14,8 +15,8 @@ namespace zentavo::cli {
 namespace {
 
 // The date of the record on line, when its second field is an index.
-std::string DateOfRecordLine(const std::string& line) {
-  std::istringstream in(line);
+std::string DateOfRecordLine(std::string_view line) {
+  std::istringstream in{std::string(line)};
   std::string kind;
   std::string index_text;
   int index = 0;
@@ -25,6 +26,27 @@ std::string DateOfRecordLine(const std::string& line) {
   return texts.DrawDateText;
 }
 
+// The text of each line, found as the replay reaches it.
+class LineFinder {
+ public:
+  explicit LineFinder(std::string_view text) : text_(text) {}
+  std::string_view Line(int number) {
+    while (line_ < number && start_ < text_.size()) {
+      const size_t end = text_.find('\n', start_);
+      current_ = text_.substr(start_, end == std::string_view::npos ? end : end - start_);
+      start_ = end == std::string_view::npos ? text_.size() : end + 1;
+      ++line_;
+    }
+    return line_ == number ? current_ : std::string_view();
+  }
+
+ private:
+  std::string_view text_;
+  size_t start_ = 0;
+  int line_ = 0;
+  std::string_view current_;
+};
+
 }  // namespace
 
 int RunJournal(const std::vector<std::string>& args) {
@@ -33,37 +55,38 @@ int RunJournal(const std::vector<std::string>& args) {
     return kExitUsage;
   }
   const std::string path = JournalPath();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::cout << path << ": no journal; the built-in history alone is used\n";
-    return kExitOk;
-  }
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  const std::string text = buffer.str();
-
-  std::vector<std::string> lines;
-  std::istringstream split(text);
-  for (std::string line; std::getline(split, line);) lines.push_back(line);
-
+  const JournalFileRead read = ReadJournalFile(path);
   DrawHistory history = DrawHistory::BuiltIn();
-  ReplayResult result = ReplayJournal(text, history);
+  switch (read.state) {
+    case JournalFileRead::State::kAbsent:
+      std::cout << path << ": no journal; the built-in history alone is used\n";
+      return kExitOk;
+    case JournalFileRead::State::kRefused:
+      std::cout << path << ": " << read.problem
+                << "; a start replays nothing of it and refuses saves; " << history.DrawCount()
+                << " draws held\n";
+      return kExitOk;
+    case JournalFileRead::State::kRead:
+      break;
+  }
   std::cout << path << "\n";
-  if (!result.header_valid) {
-    std::cout << "not a journal: its first line is not \"zentavo-journal 1\"; nothing is applied\n";
+  LineFinder lines(read.text);
+  const ReplayCounts counts =
+      ReplayJournalLines(read.text, history, [&](const JournalLineOutcome& outcome) {
+        if (outcome.line == 1) return;  // a bad header, said below
+        std::string shown(lines.Line(outcome.line));
+        if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
+        std::cout << "line " << outcome.line << ": " << shown;
+        const std::string date = DateOfRecordLine(shown);
+        if (!date.empty()) std::cout << " (" << date << ")";
+        std::cout << ": " << (outcome.applied ? "applied" : "skipped, " + outcome.reason) << "\n";
+      });
+  if (!counts.header_valid) {
+    std::cout << "not a journal: its first line is not \"zentavo-journal 1\"; nothing is applied, "
+                 "and a start refuses saves\n";
     return kExitOk;
   }
-  for (const JournalLineOutcome& outcome : result.lines) {
-    std::string shown = outcome.line >= 1 && outcome.line <= static_cast<int>(lines.size())
-                            ? lines[outcome.line - 1]
-                            : "";
-    if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-    std::cout << "line " << outcome.line << ": " << shown;
-    std::string date = DateOfRecordLine(shown);
-    if (!date.empty()) std::cout << " (" << date << ")";
-    std::cout << ": " << (outcome.applied ? "applied" : "skipped, " + outcome.reason) << "\n";
-  }
-  std::cout << result.AppliedCount() << " applied, " << result.SkippedCount() << " skipped; "
+  std::cout << counts.applied << " applied, " << counts.skipped << " skipped; "
             << history.DrawCount() << " draws held\n";
   return kExitOk;
 }

@@ -39,10 +39,9 @@ std::string DataDirectory() {
 
 std::string JournalPath() { return DataDirectory() + "/draws.journal"; }
 
-std::string LockPath() {
-  const std::string runtime = AbsoluteVariable("XDG_RUNTIME_DIR");
-  return (runtime.empty() ? DataDirectory() : runtime) + "/zentavo.lock";
-}
+// Beside the journal, so that every copy of the program that writes one
+// journal finds one lock, whatever else differs in its environment.
+std::string LockPath() { return DataDirectory() + "/zentavo.lock"; }
 
 std::string ParentDirectory(const std::string& path) {
   const size_t slash = path.find_last_of('/');

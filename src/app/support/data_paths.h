@@ -11,7 +11,7 @@ namespace zentavo {
 std::string DataDirectory();
 // DataDirectory()/draws.journal.
 std::string JournalPath();
-// $XDG_RUNTIME_DIR/zentavo.lock, or DataDirectory()/zentavo.lock.
+// DataDirectory()/zentavo.lock.
 std::string LockPath();
 
 // Creates directory and whichever of its parents are missing, each with

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "app/support/data_paths.h"
+#include "app/support/journal_file_reader.h"
+#include "app/support/single_instance.h"
 
 namespace zentavo {
 
@@ -17,77 +19,9 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 
+constexpr const char* kRestart = "; restart the program to load the journal again";
+
 std::string SystemError() { return std::strerror(errno); }
-
-// Closes the descriptor when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
-
-bool ReadWholeFile(int fd, std::string* text, std::string* error) {
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *error = SystemError();
-      return false;
-    }
-    text->append(buffer, static_cast<size_t>(n));
-  }
-}
-
-bool ReadAt(int fd, off_t offset, size_t length, std::string* bytes, std::string* error) {
-  bytes->assign(length, '\0');
-  size_t done = 0;
-  while (done < length) {
-    const ssize_t n = pread(fd, &(*bytes)[done], length - done, offset + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      *error = n < 0 ? SystemError() : "the file ended while it was being read";
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// What to write before the record so that it lands on a line of its own
-// under the header: the header itself for a new file, a newline after a
-// line that a cut-short write left unfinished.
-bool PrefixFor(int fd, off_t size, std::string* prefix, std::string* error) {
-  if (size == 0) {
-    *prefix = std::string(kJournalHeaderLine);
-    return true;
-  }
-  const std::string not_a_journal = "the file is not a zentavo journal";
-  if (size < static_cast<off_t>(kJournalHeaderLine.size())) {
-    *error = not_a_journal;
-    return false;
-  }
-  std::string head;
-  if (!ReadAt(fd, 0, kJournalHeaderLine.size(), &head, error)) return false;
-  if (head != kJournalHeaderLine) {
-    *error = not_a_journal;
-    return false;
-  }
-  std::string last;
-  if (!ReadAt(fd, size - 1, 1, &last, error)) return false;
-  prefix->assign(last == "\n" ? "" : "\n");
-  return true;
-}
 
 bool WriteAll(int fd, const std::string& text, std::string* error) {
   ssize_t n;
@@ -99,7 +33,6 @@ bool WriteAll(int fd, const std::string& text, std::string* error) {
     return false;
   }
   if (static_cast<size_t>(n) != text.size()) {
-    // The unfinished line is skipped on replay and closed by the next save.
     *error = "the write was cut short (the disk may be full)";
     return false;
   }
@@ -116,41 +49,47 @@ bool SyncDirectory(const std::string& directory, std::string* error) {
   return true;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 FileJournal::FileJournal() : FileJournal(JournalPath()) {}
 
 FileJournal::FileJournal(std::string path) : path_(std::move(path)) {}
 
+int FileJournal::SyncFile(int fd) { return fsync(fd); }
+
 bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
-  // O_NONBLOCK: a pipe put in the journal's place must not hold up the start.
-  FileDescriptor fd(open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  std::string text;
-  std::string error;
-  struct stat st;
-  if (!fd.ok()) {
-    if (errno == ENOENT) return true;
-    error = SystemError();
-  } else if (fstat(fd.get(), &st) != 0) {
-    error = SystemError();
-  } else if (!S_ISREG(st.st_mode)) {
-    error = "not a regular file";  // reading a pipe or a device might never end
-  } else {
-    ReadWholeFile(fd.get(), &text, &error);
-  }
-  if (!error.empty()) {
-    refusal_ = "the journal could not be read when the program started (" + error + ")";
-    warnings << "zentavo: " << path_ << ": " << error << "; no entered draws were replayed\n";
+  JournalFileRead read = ReadJournalFile(path_);
+  if (read.state == JournalFileRead::State::kAbsent) return true;
+  if (read.state == JournalFileRead::State::kRefused) {
+    refusal_ = "the journal could not be read when the program started (" + read.problem + ")";
+    warnings << "zentavo: " << path_ << ": " << read.problem
+             << "; no entered draws were replayed, and saves are refused\n";
     return false;
   }
-  const ReplayResult result = ReplayJournal(text, history);
-  for (const JournalLineOutcome& line : result.lines) {
-    if (!line.applied) warnings << "zentavo: " << path_ << ": " << line.reason << "; skipped\n";
+  skipped_lines_ = 0;
+  const ReplayCounts counts =
+      ReplayJournalLines(read.text, history, [&](const JournalLineOutcome& line) {
+        if (line.applied) return;
+        if (++skipped_lines_ <= kNamedSkippedLines) {
+          warnings << "zentavo: " << path_ << ": " << line.reason << "; skipped\n";
+        }
+      });
+  if (skipped_lines_ > kNamedSkippedLines) {
+    const int more = skipped_lines_ - kNamedSkippedLines;
+    warnings << "zentavo: " << path_ << ": ... and " << more << (more == 1 ? " more line" : " more lines")
+             << " skipped; zentavo-cli journal lists them all\n";
   }
-  if (!result.header_valid) {
+  if (!counts.header_valid) {
     refusal_ = "the file is not a zentavo journal";
     return false;
   }
+  size_ = static_cast<int64_t>(read.text.size());
+  complete_size_ = static_cast<int64_t>(read.text.rfind('\n') + 1);
+  file_ = std::move(read.file);
   return true;
 }
 
@@ -162,35 +101,98 @@ bool FileJournal::RecordCorrection(int index, const DrawRecord& record, std::str
   return Record(JournalRecordKind::kCorrect, index, record, error);
 }
 
+bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
+  if (!file_.ok()) {
+    // There was no journal: the first save makes it, and only it.
+    *fd = FileDescriptor(open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC |
+                                                 O_NOFOLLOW, kPrivateFile));
+    if (fd->ok()) return true;
+    *error = errno == EEXIST ? std::string("something was put at the journal's path since the "
+                                           "program started") + kRestart
+                             : SystemError();
+    return false;
+  }
+  *fd = FileDescriptor(
+      open(path_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (!fd->ok() && errno != ENOENT && errno != ELOOP) {
+    *error = SystemError();
+    return false;
+  }
+  struct stat known;
+  struct stat there;
+  if (!fd->ok() || fstat(file_.get(), &known) != 0 || fstat(fd->get(), &there) != 0 ||
+      !SameFile(known, there)) {
+    *error = std::string("the journal was moved, deleted or replaced since the program loaded it") +
+             kRestart;
+    return false;
+  }
+  if (there.st_size != size_) {
+    *error = std::string("the journal was changed by another program since this one last wrote "
+                         "it") + kRestart;
+    return false;
+  }
+  return true;
+}
+
+bool FileJournal::Truncate(int fd, int64_t size, std::string* error) {
+  if (ftruncate(fd, static_cast<off_t>(size)) != 0 || SyncFile(fd) != 0) {
+    *error = SystemError();
+    return false;
+  }
+  return true;
+}
+
+void FileJournal::CutBack(int fd, std::string* error) {
+  std::string why;
+  if (Truncate(fd, size_, &why)) return;
+  fate_unknown_ = true;
+  *error += "; what was written could not be taken back (" + why + ")";
+  refusal_ = "an earlier save of this run failed and could not be undone, so the journal may "
+             "hold that draw; no further draw can be saved until the program is restarted";
+}
+
 bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& record,
                          std::string* error) {
   error->clear();
+  fate_unknown_ = false;
   if (!refusal_.empty()) {
     *error = refusal_;
     return false;
   }
+  if (require_lock_) {
+    const std::string problem = SingleInstanceLockProblem();
+    if (!problem.empty()) {
+      *error = "saves are refused in this run: " + problem;
+      return false;
+    }
+  }
   const std::string directory = ParentDirectory(path_);
   if (!MakeDirectories(directory, error)) return false;
-  FileDescriptor fd(
-      open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile));
-  struct stat st;
-  if (!fd.ok() || fstat(fd.get(), &st) != 0) {
-    *error = SystemError();
+  FileDescriptor fd;
+  if (!OpenKnownFile(&fd, error)) return false;
+  const bool new_file = !file_.ok();
+  if (new_file) size_ = complete_size_ = 0;
+  // A line that a crash left unfinished was never confirmed: it goes, so
+  // that the record written after it cannot complete it.
+  if (complete_size_ != size_) {
+    const bool cut = Truncate(fd.get(), complete_size_, error);
+    struct stat st;
+    if (fstat(fd.get(), &st) == 0) size_ = st.st_size;
+    if (!cut) return false;
+  }
+  const std::string text =
+      (size_ == 0 ? std::string(kJournalHeaderLine) : "") + FormatJournalRecord(kind, index, record);
+  if (!WriteAll(fd.get(), text, error) || SyncFile(fd.get()) != 0 ||
+      (new_file && !SyncDirectory(directory, error))) {
+    if (error->empty()) *error = SystemError();
+    CutBack(fd.get(), error);
+    if (new_file) file_ = std::move(fd);  // an empty journal now, and ours
     return false;
   }
-  if (!S_ISREG(st.st_mode)) {
-    *error = "not a regular file";
-    return false;
-  }
-  std::string text;
-  if (!PrefixFor(fd.get(), st.st_size, &text, error)) return false;
-  text += FormatJournalRecord(kind, index, record);
-  if (!WriteAll(fd.get(), text, error)) return false;
-  if (fsync(fd.get()) != 0) {
-    *error = SystemError();
-    return false;
-  }
-  return st.st_size != 0 || SyncDirectory(directory, error);
+  size_ += static_cast<int64_t>(text.size());
+  complete_size_ = size_;
+  file_ = std::move(fd);
+  return true;
 }
 
 }  // namespace zentavo

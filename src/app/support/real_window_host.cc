@@ -30,7 +30,8 @@ void RealWindowHost::SaveScreen(const Surface& screen) {
   if (SaveScreenPicture(path, screen, &error)) {
     Tell("Screen Saved", "The screen was saved as " + path + ".");
   } else {
-    Tell("Screen Not Saved", "The screen could not be saved as " + path + ": " + error + ".");
+    // The reason names the file.
+    Tell("Screen Not Saved", "The screen could not be saved: " + error + ".");
   }
 }
 

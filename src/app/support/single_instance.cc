@@ -2,12 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "app/support/data_paths.h"
 
@@ -17,30 +16,38 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 
-void WarnUnlocked(const std::string& what) {
-  std::fprintf(stderr, "zentavo: %s; not checking for another running copy\n", what.c_str());
+// The lock of this process. The descriptor stays open for good: closing it
+// would release the lock. A forked child inherits it but is a process of
+// its own, and must win the lock for itself.
+struct HeldLock {
+  pid_t holder = 0;
+  int fd = -1;
+  std::string path;
+  InstanceLock result;
+};
+
+HeldLock& ThisProcessLock() {
+  static HeldLock lock;
+  return lock;
 }
 
-}  // namespace
+InstanceLock Unavailable(const std::string& why) {
+  return {InstanceLockStatus::kUnavailable, why};
+}
 
-bool AcquireSingleInstanceLock() {
-  // The descriptor stays open for good: closing it would release the lock.
-  // A forked child inherits it but is a process of its own, and must win
-  // the lock for itself.
-  static int lock_fd = -1;
-  static pid_t holder = 0;
-  if (lock_fd >= 0 && holder == getpid()) return true;
-
-  const std::string path = LockPath();
+InstanceLock TakeLock(const std::string& path, int* fd_out) {
   std::string error;
-  if (!MakeDirectories(ParentDirectory(path), &error)) {
-    WarnUnlocked(error);
-    return true;
-  }
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
-  if (fd < 0) {
-    WarnUnlocked("cannot open " + path + ": " + std::strerror(errno));
-    return true;
+  if (!MakeDirectories(ParentDirectory(path), &error)) return Unavailable(error);
+  // O_NOFOLLOW: a link in its place could make two copies lock two files.
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                      kPrivateFile);
+  if (fd < 0) return Unavailable("cannot open the lock file " + path + ": " + std::strerror(errno));
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int why = errno;
+    close(fd);
+    return Unavailable("the lock file " + path + " is not a regular file" +
+                       (why != 0 ? std::string(" (") + std::strerror(why) + ")" : ""));
   }
   int result;
   do {
@@ -49,13 +56,40 @@ bool AcquireSingleInstanceLock() {
   if (result != 0) {
     const int flock_errno = errno;
     close(fd);
-    if (flock_errno == EWOULDBLOCK) return false;
-    WarnUnlocked("cannot lock " + path + ": " + std::strerror(flock_errno));
-    return true;
+    if (flock_errno == EWOULDBLOCK) return {InstanceLockStatus::kHeldByAnotherCopy, {}};
+    return Unavailable("cannot lock the lock file " + path + ": " + std::strerror(flock_errno));
   }
-  lock_fd = fd;
-  holder = getpid();
-  return true;
+  *fd_out = fd;
+  return {InstanceLockStatus::kAcquired, {}};
+}
+
+}  // namespace
+
+InstanceLock AcquireSingleInstanceLock() {
+  HeldLock& lock = ThisProcessLock();
+  if (lock.holder == getpid()) return lock.result;
+  if (lock.fd >= 0) close(lock.fd);  // the parent's, in a forked child
+  lock = HeldLock{};
+  lock.path = LockPath();
+  lock.result = TakeLock(lock.path, &lock.fd);
+  lock.holder = getpid();
+  return lock.result;
+}
+
+std::string SingleInstanceLockProblem() {
+  const HeldLock& lock = ThisProcessLock();
+  if (lock.holder != getpid()) return "this process has not taken the lock " + LockPath();
+  if (lock.result.status == InstanceLockStatus::kHeldByAnotherCopy) {
+    return "another copy of the program holds the lock " + lock.path;
+  }
+  if (lock.result.status != InstanceLockStatus::kAcquired) return lock.result.error;
+  struct stat held;
+  struct stat there;
+  const bool same = fstat(lock.fd, &held) == 0 && lstat(lock.path.c_str(), &there) == 0 &&
+                    held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+  if (same) return {};
+  return "the lock file " + lock.path +
+         " was deleted or replaced while the program ran, so another copy could start";
 }
 
 }  // namespace zentavo

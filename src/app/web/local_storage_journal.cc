@@ -1,5 +1,6 @@
 #include "app/web/local_storage_journal.h"
 
+#include "history/stored_text.h"
 #include "platform/web/local_storage.h"
 
 namespace zentavo {
@@ -20,8 +21,16 @@ void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
       log << "zentavo: " << Name() << " cannot be read: " << text
           << "; the built-in history is shown\n";
       return;
+    case StorageRead::kNotText:
+      RefuseStoredText(text, log);
+      return;
     case StorageRead::kFound:
       break;
+  }
+  const std::string unreadable = UnreadableTextReason(text);
+  if (!unreadable.empty()) {
+    RefuseStoredText(unreadable, log);
+    return;
   }
   known_text_ = text;
   ReplayResult result = ReplayJournal(text, history);
@@ -32,6 +41,13 @@ void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
     // Lines added to it would never be replayed: keep it as found.
     refusal_ = "it does not begin with the journal's header line and is kept as it is";
   }
+}
+
+void LocalStorageJournal::RefuseStoredText(const std::string& why, std::ostream& log) {
+  refusal_ = "the stored journal cannot be read as it was written (" + why +
+             "); it is kept as it is, and no draw can be saved";
+  log << "zentavo: " << Name() << " cannot be read as it was written: " << why
+      << "; nothing of it is replayed, it is kept as it is, and saves are refused\n";
 }
 
 bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {
@@ -58,7 +74,7 @@ bool LocalStorageJournal::AddLines(const std::string& lines, std::string* error)
   }
   std::string current;
   StorageRead read = ReadLocalStorage(key_, &current);
-  if (read == StorageRead::kFailed) {
+  if (read == StorageRead::kFailed || read == StorageRead::kNotText) {
     *error = current;
     return false;
   }
@@ -66,9 +82,10 @@ bool LocalStorageJournal::AddLines(const std::string& lines, std::string* error)
     *error = "another tab or window has changed it since this page was opened; reload the page";
     return false;
   }
-  std::string text = current.empty() ? std::string(kJournalHeaderLine) : current;
-  // A last line cut short must not swallow the new record.
-  if (text.back() != '\n') text += '\n';
+  // A last line cut short was never confirmed: it goes, since closing it
+  // could make a record of it. (npos + 1 is 0.)
+  std::string text = current.substr(0, current.rfind('\n') + 1);
+  if (text.empty()) text = std::string(kJournalHeaderLine);
   text += lines;
   if (!WriteLocalStorage(key_, text, error)) return false;
   known_text_ = text;

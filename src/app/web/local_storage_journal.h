@@ -29,6 +29,9 @@ class LocalStorageJournal : public DrawStore {
   std::string Name() const override;
 
  private:
+  // Refuses the whole stored text: replaying part of it, or writing over
+  // it, would lose what was saved.
+  void RefuseStoredText(const std::string& why, std::ostream& log);
   bool AddLines(const std::string& lines, std::string* error);
 
   std::string key_;

@@ -14,7 +14,7 @@ void zentavo_page_stop_listening();
 void zentavo_page_status(const char* state, const char* line);
 char* zentavo_page_parameter(const char* name);
 int zentavo_page_time_of_day();
-int zentavo_storage_read(const char* key, char** out);
+int zentavo_storage_read(const char* key, char** out, int* length);
 int zentavo_storage_write(const char* key, const char* text, char** error);
 void zentavo_tab_lock_request(const char* name, void* callback);
 void zentavo_tab_lock_release();

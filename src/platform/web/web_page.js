@@ -240,14 +240,24 @@ var ZentavoPageLibrary = {
         Math.floor(d.getMilliseconds() / 10);
   },
 
-  // 1 and the text in *out when the item is there, 0 when it is not, -1 and
-  // the browser's reason in *out when the storage cannot be read.
+  // 1 and the text in *out, its length in bytes in *length, when the item
+  // is there; 0 when it is not; -1 and the browser's reason in *out when
+  // the storage cannot be read; -2 and the reason in *out when the item
+  // holds a lone surrogate, which no UTF-8 can carry: encoding it would
+  // pair it with the next character and lose that one.
   zentavo_storage_read__deps: ['$ZentavoPage', '$stringToNewUTF8'],
-  zentavo_storage_read: function(key, out) {
+  zentavo_storage_read: function(key, out, length) {
     try {
       var text = window.localStorage.getItem(UTF8ToString(key));
       if (text === null) return 0;
+      var lone = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?:^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/.exec(text);
+      if (lone) {
+        HEAP32[out >> 2] = stringToNewUTF8(
+            'it holds a lone UTF-16 surrogate near character ' + lone.index + ', which is no text');
+        return -2;
+      }
       HEAP32[out >> 2] = stringToNewUTF8(text);
+      HEAP32[length >> 2] = lengthBytesUTF8(text);
       return 1;
     } catch (e) {
       HEAP32[out >> 2] = stringToNewUTF8(ZentavoPage.reason(e));
