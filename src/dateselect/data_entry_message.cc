@@ -8,4 +8,8 @@ DialogTemplate EntryMessageDialog(const std::string& text) {
   return MessageDialog("EntryMessage", "Enter New Data", text);
 }
 
+DialogTemplate RemovalMessageDialog(const std::string& text) {
+  return MessageDialog("RemovalMessage", "Remove Draw", text);
+}
+
 }  // namespace zentavo

@@ -44,6 +44,15 @@ class DrawHistory {
   void Correct(int index, const DrawRecord& record);
   void Append(const DrawRecord& record);
 
+  // The draws the history was made with (the built-in 1380); every draw
+  // after them was appended.
+  int BuiltInDrawCount() const { return built_in_count_; }
+  // The undo of the newest Append: only an appended draw can go, the newest
+  // first, and with it whatever corrections it had. The ring gets back the
+  // draw that the append moved out of it.
+  bool CanRemoveNewest() const { return draw_count_ > built_in_count_; }
+  void RemoveNewest();
+
  private:
   DrawHistory() = default;
 
@@ -53,6 +62,7 @@ class DrawHistory {
   int ring_newest_ = 0;
   int ring_wraps_ = 0;
   int draw_count_ = 0;
+  int built_in_count_ = 0;
 };
 
 }  // namespace zentavo

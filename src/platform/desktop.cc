@@ -125,7 +125,11 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   }
   // The dialog closes itself through a pointer set once it exists.
   auto self = std::make_shared<Window*>(nullptr);
-  auto client = std::make_unique<DialogClient>(dialog, [this, self] { CloseWindow(*self); });
+  Window* sent_to = window_spec.owner;
+  auto client = std::make_unique<DialogClient>(dialog, [this, self, sent_to](int command) {
+    CloseWindow(*self);
+    if (command != 0 && IsOpen(sent_to)) Deliver(sent_to, command);
+  });
   Window* window = CreateWindow(std::move(window_spec), std::move(client));
   *self = window;
   window->modal_ = true;

@@ -36,14 +36,6 @@ std::string Printf(const char* format, ...) {
   return buffer;
 }
 
-std::string DateInWords(int index) {
-  DrawDateTexts texts;
-  UpdateDrawDateTexts(index, texts);
-  // The window pads one-digit days with a space; a sentence does not.
-  std::string words = texts.DrawDateText;
-  for (size_t at; (at = words.find("  ")) != std::string::npos;) words.erase(at, 1);
-  return words;
-}
 
 std::string NumbersText(const DrawRecord& record) {
   if (!record.Held()) return "no numbers held";
@@ -53,7 +45,7 @@ std::string NumbersText(const DrawRecord& record) {
 }
 
 std::string SelectedDrawLine(int index) {
-  return "Selected draw: " + DateInWords(index) + " (draw " + std::to_string(index) + ")\n";
+  return "Selected draw: " + DrawDateWords(index) + " (draw " + std::to_string(index) + ")\n";
 }
 
 // Number and value in columns, one row per number.
@@ -108,7 +100,7 @@ std::string PatternsText(const DrawHistory& h, const AppState& s) {
   for (int row = 1; row <= kWorkingRows; ++row) {
     DrawRecord record;
     for (int i = 0; i < 6; ++i) record.numbers[i] = static_cast<uint8_t>(f.columns[row - 1][i]);
-    text += Printf("%5d  %-33s  %-17s%s\n", first_index + row - 1, DateInWords(first_index + row - 1).c_str(),
+    text += Printf("%5d  %-33s  %-17s%s\n", first_index + row - 1, DrawDateWords(first_index + row - 1).c_str(),
                    NumbersText(record).c_str(), record.Contains(s.TestedNumber) ? "  *" : "");
   }
   return text;
@@ -151,8 +143,8 @@ std::string SelectedDrawText(const DrawHistory& h, const AppState& s) {
 }
 
 std::string MainText(const DrawHistory& h) {
-  return Printf("Draws held: %d, ", h.DrawCount()) + DateInWords(0) + " to " +
-         DateInWords(h.LastDrawIndex()) + "\nNewest draw: " + NumbersText(h.Archive(h.LastDrawIndex())) + "\n";
+  return Printf("Draws held: %d, ", h.DrawCount()) + DrawDateWords(0) + " to " +
+         DrawDateWords(h.LastDrawIndex()) + "\nNewest draw: " + NumbersText(h.Archive(h.LastDrawIndex())) + "\n";
 }
 
 std::string FiguresText(const DrawHistory& h, const AppState& s) {
@@ -170,8 +162,8 @@ std::string FiguresText(const DrawHistory& h, const AppState& s) {
     }
     case 11: {
       const FrequencyChartFigures f = ComputeFrequencyChartFigures(h, s.SelectedDraw);
-      return SelectedDrawLine(s.SelectedDraw) + "Draws " + DateInWords(0) + " through " +
-             DateInWords(f.draw) + Printf(", %d draws\n\n", f.draw + 1) + CountsTable("Drawn", f.counts);
+      return SelectedDrawLine(s.SelectedDraw) + "Draws " + DrawDateWords(0) + " through " +
+             DrawDateWords(f.draw) + Printf(", %d draws\n\n", f.draw + 1) + CountsTable("Drawn", f.counts);
     }
     case 12: return TrendText(h, s);
     case 5:

@@ -11,13 +11,13 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kMargin = 10;
 constexpr int kGap = 8;
-constexpr int kOkWidth = 40;
-constexpr int kOkHeight = 18;
+constexpr int kButtonWidth = 40;
+constexpr int kButtonHeight = 18;
 
 }  // namespace
 
 DialogTemplate MessageDialog(const std::string& name, const std::string& caption,
-                             const std::string& text) {
+                             const std::string& text, const std::vector<MessageButton>& buttons) {
   const int text_width = kWidth - 2 * kMargin;
   const int chars_per_line = text_width * kPixelsPerDialogUnit / font::kCellWidth;
   const int lines = static_cast<int>(WrapText(text, chars_per_line).size());
@@ -35,16 +35,21 @@ DialogTemplate MessageDialog(const std::string& name, const std::string& caption
   message.text = text;
   dialog.controls.push_back(message);
 
-  DialogControl ok;
-  ok.kind = DialogControl::Kind::kButton;
-  const int ok_top = kMargin + text_height + kGap;
-  ok.box = Rect::FromSize((kWidth - kOkWidth) / 2, ok_top, kOkWidth, kOkHeight);
-  ok.text = "OK";
-  ok.align = TextAlign::kCenter;
-  ok.id = 1;
-  dialog.controls.push_back(ok);
-
-  dialog.height = ok_top + kOkHeight + kGap;
+  const int count = static_cast<int>(buttons.size());
+  const int row_top = kMargin + text_height + kGap;
+  int left = (kWidth - count * kButtonWidth - (count - 1) * kGap) / 2;
+  for (const MessageButton& b : buttons) {
+    DialogControl button;
+    button.kind = DialogControl::Kind::kButton;
+    button.box = Rect::FromSize(left, row_top, kButtonWidth, kButtonHeight);
+    button.text = b.text;
+    button.align = TextAlign::kCenter;
+    button.id = b.id;
+    button.command = b.command;
+    dialog.controls.push_back(button);
+    left += kButtonWidth + kGap;
+  }
+  dialog.height = row_top + kButtonHeight + kGap;
   return dialog;
 }
 

@@ -27,6 +27,8 @@ class SystemWindow : public WindowClient {
   virtual void OpenFollowingWindow() {}
   // 1019 "Generate New Random Numbers".
   virtual void GenerateNewRandomNumbers() {}
+  // kRemoveNewestEntry, from the data entry calendar's question.
+  virtual void RemoveNewestEntry() {}
 
  protected:
   App& app_;

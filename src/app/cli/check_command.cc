@@ -52,8 +52,8 @@ std::string CheckText(const TicketCheck& c) {
   std::ostringstream out;
   out << "Ticket";
   for (int n : c.ticket) out << ' ' << n;
-  out << "\nDraws " << c.from << " (" << DateText(c.from) << ") to " << c.to << " ("
-      << DateText(c.to) << "): " << c.draws << (c.draws == 1 ? " draw" : " draws") << " compared";
+  out << "\nDraws " << c.from << " (" << DrawDateWords(c.from) << ") to " << c.to << " ("
+      << DrawDateWords(c.to) << "): " << c.draws << (c.draws == 1 ? " draw" : " draws") << " compared";
   if (c.left_out.Total() > 0)
     out << "; left out: " << c.left_out.not_held << " whose numbers are not held, "
         << c.left_out.invalid << " holding a number outside the game";
@@ -69,7 +69,7 @@ std::string CheckText(const TicketCheck& c) {
   } else {
     out << "Draws that matched " << kHitMatches << " or more:\n";
     for (const TicketHit& hit : c.hits) {
-      std::snprintf(line, sizeof line, "%5d  %-34s", hit.index, DateText(hit.index).c_str());
+      std::snprintf(line, sizeof line, "%5d  %-33s", hit.index, DrawDateWords(hit.index).c_str());
       out << "  " << line;
       for (int n : hit.numbers.numbers) {
         std::snprintf(line, sizeof line, " %2d", n);

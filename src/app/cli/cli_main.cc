@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "                          skipping --number N --period P | patterns\n"
     "       zentavo-cli report frequency | frequency-chart | skipping | overdue | conjunction |\n"
     "                          regression ... --stats [--format json|text]\n"
-    "       zentavo-cli journal\n"
+    "       zentavo-cli journal [undo]\n"
     "       zentavo-cli export csv\n"
     "       zentavo-cli import csv FILE\n"
     "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n"

@@ -101,6 +101,10 @@ bool FileJournal::RecordCorrection(int index, const DrawRecord& record, std::str
   return Record(JournalRecordKind::kCorrect, index, record, error);
 }
 
+bool FileJournal::RecordRemoval(int index, const DrawRecord& record, std::string* error) {
+  return Record(JournalRecordKind::kRemove, index, record, error);
+}
+
 bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
   if (!file_.ok()) {
     // There was no journal: the first save makes it, and only it.

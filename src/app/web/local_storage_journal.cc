@@ -59,6 +59,10 @@ bool LocalStorageJournal::RecordCorrection(int index, const DrawRecord& record,
   return AddLines(FormatJournalRecord(JournalRecordKind::kCorrect, index, record), error);
 }
 
+bool LocalStorageJournal::RecordRemoval(int index, const DrawRecord& record, std::string* error) {
+  return AddLines(FormatJournalRecord(JournalRecordKind::kRemove, index, record), error);
+}
+
 bool LocalStorageJournal::RecordAppends(int first_index, const std::vector<DrawRecord>& records,
                                         std::string* error) {
   std::string lines;

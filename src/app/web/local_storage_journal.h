@@ -23,6 +23,7 @@ class LocalStorageJournal : public DrawStore {
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
+  bool RecordRemoval(int index, const DrawRecord& record, std::string* error) override;
   // Appends records as draws first_index, first_index + 1, ... in one write
   // of the item: all of them or, on failure, none.
   bool RecordAppends(int first_index, const std::vector<DrawRecord>& records, std::string* error);

@@ -22,6 +22,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RALT: return Key::kAlt;
     case SDLK_HOME: return Key::kHome;
     case SDLK_END: return Key::kEnd;
+    case SDLK_DELETE: return Key::kDelete;
     case SDLK_PAGEUP: return Key::kPageUp;
     case SDLK_PAGEDOWN: return Key::kPageDown;
     // '+' shares its key with '=' on common layouts.

@@ -25,7 +25,7 @@ Key KeyOfPage(std::string_view name) {
       {"ArrowDown", Key::kDown}, {"F10", Key::kF10},          {"F4", Key::kF4},
       {"Alt", Key::kAlt},        {"Home", Key::kHome},        {"End", Key::kEnd},
       {"PageUp", Key::kPageUp},  {"PageDown", Key::kPageDown}, {"+", Key::kPlus},
-      {"-", Key::kMinus},
+      {"-", Key::kMinus},        {"Delete", Key::kDelete},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) return k.key;
