@@ -4,7 +4,7 @@
 // the page reloaded and the draw found again; a second tab must take no
 // input while the first holds the lock. Ctrl+C copies the open window's
 // figures and Ctrl+S downloads the screen; the draws go out and come back in
-// as CSV.
+// as CSV, and the newest entered draw is removed with the Delete key.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
@@ -357,6 +357,20 @@ async function csvRoundTrip(tab) {
   await tab.reload();
   await tab.click(450, 420);
   await tab.expectRender('and is there after a reload');
+  await tab.click(474, 439);
+
+  // Delete on the newest draw, Tab to "Remove", Space: the draw goes, by a
+  // removal record in the stored journal.
+  await tab.click(450, 420);
+  await tab.key('Delete', 'Delete');
+  await tab.key('Tab', 'Tab');
+  await tab.key('Space', 'Space');
+  await tab.expectRender('Delete and Remove take the added draw away');
+  const removed = expected + journalLine('remove', next, numbers);
+  if ((await storedJournal(tab)) !== removed) {
+    fail(`after the removal localStorage holds ${JSON.stringify(await storedJournal(tab))}`);
+  }
+  console.log('ok: the removal is a record of the stored journal');
   await tab.click(474, 439);
 }
 
