@@ -4,6 +4,7 @@ target. Prints the table (Markdown, so that bench/README.md can keep it) and
 writes the figures as JSON.
 
 usage: report.py --inprocess BENCH.json [--start START.json] [--peer PEER.json]
+                 [--gnuplot GNUPLOT.json] [--window WINDOW.json] [--web WEB.json]
                  --nproc N --out RESULTS.json
 """
 import argparse
@@ -124,6 +125,13 @@ def in_process(table, runs):
         table.check(name, t / screen if t and screen else None, 15, "max",
                     [title, us(t) if t else "-"])
 
+    table.section("Full paint of every window over a synthetic history (32767 draws / 1380 draws)",
+                  ["window", "1380 draws", "32767 draws", "growth", "target", "result"])
+    for slug, title in WINDOWS:
+        short, long = (median(f"paint_draws/{slug}/{n}") for n in (SIZES[0], SIZES[2]))
+        table.check(f"paint_draws/{slug}", long / short if short and long else None, 1.2, "max",
+                    [title, us(short) if short else "-", us(long) if long else "-"])
+
     table.section("Archive-based analyses on synthetic histories (growth: 32767 draws / 1380 draws)",
                   ["analysis"] + [f"{n} draws" for n in SIZES] + ["growth", "target", "result"])
     for name, title in ARCHIVE:
@@ -133,16 +141,16 @@ def in_process(table, runs):
                     [title] + [us(t) if t else "-" for t in times])
 
 
-def processes(table, start, peer):
+def processes(table, start, peer, gnuplot):
     table.section("Whole processes (median wall time of interleaved runs)",
                   ["figure", "time", "against", "ratio", "target", "result"])
     render, floor = start.get("render"), start.get("minimal_png")
     if render and floor:
-        table.check("render/minimal_png", render["median_ms"] / floor["median_ms"], 2, "max",
+        table.check("render/minimal_png", render["median_ms"] / floor["median_ms"], 1.25, "max",
                     ["`zentavo-cli render` (main window) vs minimal libpng writer",
                      f"{render['median_ms']:.2f} ms", f"{floor['median_ms']:.2f} ms"])
     else:
-        table.check("render/minimal_png", None, 2, "max", ["`zentavo-cli render` start", "-", "-"])
+        table.check("render/minimal_png", None, 1.25, "max", ["`zentavo-cli render` start", "-", "-"])
     chart, mpl = peer.get("render_frequency"), peer.get("matplotlib")
     if chart and mpl:
         table.check("matplotlib/render_frequency", mpl["median_ms"] / chart["median_ms"], 30, "min",
@@ -150,10 +158,17 @@ def processes(table, start, peer):
                      f"{mpl['median_ms']:.1f} ms", f"{chart['median_ms']:.2f} ms"])
     else:
         table.check("matplotlib/render_frequency", None, 30, "min", ["matplotlib peer", "-", "-"])
+    chart_g, gp = gnuplot.get("render_frequency"), gnuplot.get("gnuplot")
+    if chart_g and gp:
+        table.check("gnuplot/render_frequency", gp["median_ms"] / chart_g["median_ms"], 5, "min",
+                    ["gnuplot peer (counts given) vs `zentavo-cli render --actions \"button:1000\"`",
+                     f"{gp['median_ms']:.1f} ms", f"{chart_g['median_ms']:.2f} ms"])
+    else:
+        table.check("gnuplot/render_frequency", None, 5, "min", ["gnuplot peer", "-", "-"])
 
     table.section("Peak memory (ru_maxrss of the child)", ["process", "peak", "limit", "result"])
-    renders = [c for c in (render, chart) if c]
-    for c in [render, floor, chart, mpl]:
+    renders = [c for c in (render, chart, chart_g) if c]
+    for c in [render, floor, chart, mpl, chart_g, gp]:
         if c and c not in renders:
             table.row([c["name"], f"{c['max_rss_kib'] / 1024:.1f} MiB", "-", "-"])
     if renders:
@@ -169,11 +184,50 @@ def processes(table, start, peer):
                               "target": f"< {RSS_LIMIT_KIB}", "result": "MISSING"})
 
 
+def start_up(table, window, web):
+    table.section("Start-up (median of interleaved runs)",
+                  ["figure", "time", "against", "ratio", "target", "result"])
+    app, floor = window.get("zentavo"), window.get("minimal_window")
+    if app and floor:
+        table.check("window/first_frame", app["median_ms"] / floor["median_ms"], 1.5, "max",
+                    ["Real window under Xvfb, exec to first frame presented, vs a minimal SDL2 "
+                     "window", f"{app['median_ms']:.1f} ms", f"{floor['median_ms']:.1f} ms"])
+    else:
+        table.check("window/first_frame", None, 1.5, "max", ["Real window start-up", "-", "-"])
+    sites = {s["name"]: s for s in web.get("sites", [])}
+    page, empty = sites.get("zentavo"), sites.get("minimal_page")
+    if page and empty:
+        table.check("web/first_frame", page["median_ms"] / empty["median_ms"], 1.5, "max",
+                    ["Browser, page load to first frame, vs a page with an empty WebAssembly "
+                     "module", f"{page['median_ms']:.1f} ms", f"{empty['median_ms']:.1f} ms"])
+        kib = page["wasm_gzip_bytes"] / 1024
+        verdict = "PASS" if kib <= 100 else "FAIL"
+        table.row(["`zentavo.wasm` gzipped (-9)", f"{kib:.1f} KiB", "-", "-", "<= 100 KiB",
+                   verdict])
+        table.figures.append({"name": "web/wasm_gzip_bytes", "ratio": page["wasm_gzip_bytes"],
+                              "target": "<= 102400", "result": verdict})
+    else:
+        table.check("web/first_frame", None, 1.5, "max", ["Browser start-up", "-", "-"])
+        table.row(["`zentavo.wasm` gzipped", "-", "-", "-", "<= 100 KiB", "MISSING"])
+        table.figures.append({"name": "web/wasm_gzip_bytes", "ratio": None,
+                              "target": "<= 102400", "result": "MISSING"})
+
+
+def load_json(path):
+    if not path:
+        return {}
+    with open(path) as f:
+        return json.load(f)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--inprocess", required=True)
     p.add_argument("--start")
     p.add_argument("--peer")
+    p.add_argument("--gnuplot")
+    p.add_argument("--window")
+    p.add_argument("--web")
     p.add_argument("--nproc", required=True, type=int)
     p.add_argument("--out", required=True)
     args = p.parse_args()
@@ -186,7 +240,9 @@ def main():
                       f"load average {load} at the start; in-process figures are medians of "
                       f"{reps} repetitions of CPU time.")
     in_process(table, runs)
-    processes(table, load_processes(args.start), load_processes(args.peer))
+    processes(table, load_processes(args.start), load_processes(args.peer),
+              load_processes(args.gnuplot))
+    start_up(table, load_processes(args.window), load_json(args.web))
     print("\n".join(table.rows))
 
     verdicts = [f["result"] for f in table.figures]

@@ -18,11 +18,12 @@ cd "$root"
 
 # The peer is Debian's matplotlib, run by Debian's own interpreter: another
 # python3 earlier on PATH may lack it or be a different build.
-./tools/install-deps.sh python3-matplotlib
+./tools/install-deps.sh python3-matplotlib gnuplot-nox
 python=/usr/bin/python3
 
 bench_bin=$build/bench
-for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump; do
+for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump \
+  zentavo_minimal_window; do
   if [ ! -x "$bench_bin/$tool" ]; then
     echo "bench/run.sh: $bench_bin/$tool is missing; build $1 first (make bench does)" >&2
     exit 1
@@ -80,11 +81,78 @@ if [ -x "$cli" ]; then
     matplotlib -- "$python" "$root/bench/peer/frequency_chart.py" "$work/frequency.json" \
     "$work/matplotlib.png"
   peer_json=(--peer "$work/peer.json")
+
+  # gnuplot is quick enough for as many rounds as the floor.
+  "$python" -c 'import json, sys
+counts = json.load(open(sys.argv[1]))["counts"]
+print("\n".join(f"{n} {c}" for n, c in enumerate(counts, 1)))' "$work/frequency.json" \
+    >"$work/frequency.dat"
+  "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
+    --out "$work/gnuplot.json" \
+    render_frequency -- "$cli" render --actions "button:1000" "$work/frequency.png" ::: \
+    gnuplot -- /usr/bin/gnuplot -e "counts='$work/frequency.dat'; out='$work/gnuplot.png'" \
+    "$root/bench/peer/frequency_chart.gp"
+  peer_json+=(--gnuplot "$work/gnuplot.json")
 else
   echo "== Whole processes: skipped, $cli is not built"
 fi
 
+window_json=()
+xvfb_pid=""
+trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true' EXIT
+app=$build/src/app/zentavo
+if [ -x "$app" ] && command -v Xvfb >/dev/null 2>&1; then
+  echo "== Start-up of the real window under Xvfb ($runs interleaved rounds)"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
+  # Both programs end right after presenting their first frame: the time is
+  # exec to that frame, teardown included on both sides.
+  DISPLAY=":$(tr -dc '0-9' <"$work/display")" SDL_VIDEODRIVER=x11 \
+    "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
+    --out "$work/window.json" \
+    zentavo -- /usr/bin/env -u WAYLAND_DISPLAY ZENTAVO_EXIT_AFTER_FIRST_FRAME=1 "$app" ::: \
+    minimal_window -- /usr/bin/env -u WAYLAND_DISPLAY "$bench_bin/zentavo_minimal_window"
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  window_json=(--window "$work/window.json")
+else
+  echo "== Start-up of the real window: skipped (zentavo not built or Xvfb missing)"
+fi
+
+web_json=()
+chromium=$(command -v chromium || true)
+font_table=$build/generated/font_table.cc
+if [ -n "$chromium" ] && command -v emcmake >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 &&
+   [ -f "$font_table" ]; then
+  echo "== The browser: page load to first frame ($runs interleaved rounds)"
+  "$root/web/build.sh" "$font_table" "$build/web" "$build/web-site" >"$work/web-build.log" 2>&1 ||
+    { tail -n 30 "$work/web-build.log" >&2; exit 1; }
+  # The floor: the same three kinds of file, an empty module in the .wasm.
+  mkdir -p "$work/minimal-site"
+  cp "$root/bench/peer/minimal_page.html" "$work/minimal-site/index.html"
+  cp "$root/bench/peer/minimal_page.js" "$work/minimal-site/"
+  printf '\0asm\1\0\0\0' >"$work/minimal-site/empty.wasm"
+  # The web test's driver, installed in the build tree as the test installs it.
+  driver=$build/web-bench
+  mkdir -p "$driver"
+  if ! cmp -s "$root/web/test/package-lock.json" "$driver/package-lock.json" ||
+     [ ! -d "$driver/node_modules/playwright-core" ]; then
+    cp "$root/web/test/package.json" "$root/web/test/package-lock.json" "$driver/"
+    (cd "$driver" && npm ci --no-audit --no-fund >"$work/npm.log" 2>&1) ||
+      { tail -n 30 "$work/npm.log" >&2; exit 1; }
+  fi
+  cp "$root/web/test/site_server.mjs" "$root/bench/web_first_frame.mjs" "$driver/"
+  ZENTAVO_CHROMIUM=$chromium node "$driver/web_first_frame.mjs" "$runs" "$work/web.json" \
+    zentavo="$build/web-site" minimal_page="$work/minimal-site"
+  web_json=(--web "$work/web.json")
+else
+  echo "== The browser: skipped (chromium, emscripten, npm or $font_table missing)"
+fi
+
 echo "== Figures"
 "$python" "$root/bench/report.py" --inprocess "$work/inprocess.json" "${start_json[@]}" \
-  "${peer_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
+  "${peer_json[@]}" "${window_json[@]}" "${web_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
 echo "(written to $build/bench/results.json)"

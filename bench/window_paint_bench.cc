@@ -5,6 +5,7 @@
 
 #include "bench_program.h"
 #include "bench_suites.h"
+#include "synthetic_history.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
@@ -22,8 +23,7 @@ bool OpenOrSkip(benchmark::State& state, BenchProgram& program, const WindowUnde
 // The window's paint of its whole client area as the desktop runs it after
 // an invalidation with erasing: the light grey first, then the client's
 // Paint on a canvas clipped to the whole area.
-void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
-  BenchProgram program;
+void TimePaint(benchmark::State& state, BenchProgram& program, const WindowUnderTest& window) {
   if (!OpenOrSkip(state, program, window)) return;
   Window* w = program.top();
   Surface& surface = w->client_surface();
@@ -35,6 +35,20 @@ void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
     benchmark::DoNotOptimize(surface.Row(0));
     benchmark::ClobberMemory();
   }
+}
+
+void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
+  BenchProgram program;
+  TimePaint(state, program, window);
+}
+
+// The same paint over a synthetic history of draw_count draws: a window
+// draws a fixed number of things, so its paint should hardly grow with the
+// history.
+void PaintWindowOverDraws(benchmark::State& state, const WindowUnderTest& window,
+                          int draw_count) {
+  BenchProgram program(SyntheticHistory(draw_count));
+  TimePaint(state, program, window);
 }
 
 // The same paint reached through the desktop: invalidate the whole client
@@ -74,6 +88,10 @@ void RegisterWindowPaintBenchmarks() {
     benchmark::RegisterBenchmark(("paint/" + slug).c_str(), PaintWindow, window);
     benchmark::RegisterBenchmark(("fill/" + slug).c_str(), FillWindow, window);
     benchmark::RegisterBenchmark(("update/" + slug).c_str(), UpdateWindow, window);
+    for (int draws : {1380, 32767}) {
+      benchmark::RegisterBenchmark(("paint_draws/" + slug + "/" + std::to_string(draws)).c_str(),
+                                   PaintWindowOverDraws, window, draws);
+    }
   }
 }
 

@@ -1,6 +1,5 @@
 #include "analyses/skipping_habit_window.h"
 
-#include "analyses/skipping_habit_figures.h"
 #include "analyses/skipping_habit_paint.h"
 #include "shell/app.h"
 
@@ -18,8 +17,11 @@ void SkippingHabitTableWindow::DrawSkippingTable() {
 
 void SkippingHabitTableWindow::DrawSkippingTableOn(Canvas& canvas) {
   const AppState& state = app_.state();
-  PaintSkippingTable(canvas,
-                     ComputeSkippingFigures(app_.history(), state.TestedNumber, state.TimePeriod));
+  const DrawHistory& history = app_.history();
+  PaintSkippingTable(
+      canvas, figures_.Get({history.Revision(), state.TestedNumber, state.TimePeriod}, [&] {
+        return ComputeSkippingFigures(history, state.TestedNumber, state.TimePeriod);
+      }));
 }
 
 }  // namespace zentavo

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <tuple>
+
+#include "analyses/skipping_habit_figures.h"
 #include "platform/canvas.h"
+#include "shell/cached_figures.h"
 #include "shell/system_window.h"
 
 namespace zentavo {
@@ -18,6 +22,9 @@ class SkippingHabitTableWindow : public AnalysisWindow {
 
  private:
   void DrawSkippingTableOn(Canvas& canvas);
+
+  // By history revision, tested number and period.
+  CachedFigures<std::tuple<int, int, int>, SkippingFigures> figures_;
 };
 
 }  // namespace zentavo

@@ -1,6 +1,5 @@
 #include "dateselect/frequency_chart_window.h"
 
-#include "dateselect/frequency_chart_figures.h"
 #include "dateselect/frequency_chart_paint.h"
 #include "shell/app.h"
 
@@ -8,8 +7,10 @@ namespace zentavo {
 
 void FrequencyChartWindow::Paint(Canvas& canvas) {
   const AppState& s = app_.state();
-  PaintFrequencyChart(canvas, ComputeFrequencyChartFigures(app_.history(), s.SelectedDraw),
-                      s.date_texts.DrawDateCountText);
+  const DrawHistory& history = app_.history();
+  PaintFrequencyChart(canvas, figures_.Get({history.Revision(), s.SelectedDraw}, [&] {
+    return ComputeFrequencyChartFigures(history, s.SelectedDraw);
+  }), s.date_texts.DrawDateCountText);
 }
 
 }  // namespace zentavo

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+
+#include "dateselect/frequency_chart_figures.h"
 #include "platform/canvas.h"
+#include "shell/cached_figures.h"
 #include "shell/system_window.h"
 
 namespace zentavo {
@@ -12,6 +16,10 @@ class FrequencyChartWindow : public AnalysisWindow {
   explicit FrequencyChartWindow(App& app) : AnalysisWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+
+ private:
+  // By history revision and selected draw.
+  CachedFigures<std::pair<int, int>, FrequencyChartFigures> figures_;
 };
 
 }  // namespace zentavo

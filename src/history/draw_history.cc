@@ -65,6 +65,7 @@ void DrawHistory::Correct(int index, const DrawRecord& record) {
   archive_[index] = record;
   ring_[position] = record;
   working_[kRingSize - age] = record;
+  ++revision_;
 }
 
 void DrawHistory::Append(const DrawRecord& record) {
@@ -74,6 +75,7 @@ void DrawHistory::Append(const DrawRecord& record) {
   if (ring_newest_ == 1) ++ring_wraps_;
   ring_[ring_newest_] = record;
   BuildWorkingCopy();
+  ++revision_;
 }
 
 void DrawHistory::RemoveNewest() {
@@ -84,6 +86,7 @@ void DrawHistory::RemoveNewest() {
   if (ring_newest_ == 1) --ring_wraps_;
   ring_newest_ = ring_newest_ == 1 ? kRingSize : ring_newest_ - 1;
   BuildWorkingCopy();
+  ++revision_;
 }
 
 }  // namespace zentavo

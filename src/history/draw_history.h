@@ -43,6 +43,9 @@ class DrawHistory {
   bool CanAppend() const { return draw_count_ < kMaxDrawCount; }
   void Correct(int index, const DrawRecord& record);
   void Append(const DrawRecord& record);
+  // Moves on with every Correct, Append and RemoveNewest, so that figures computed from
+  // the history can tell when they are out of date.
+  int Revision() const { return revision_; }
 
   // The draws the history was made with (the built-in 1380); every draw
   // after them was appended.
@@ -62,6 +65,7 @@ class DrawHistory {
   int ring_newest_ = 0;
   int ring_wraps_ = 0;
   int draw_count_ = 0;
+  int revision_ = 0;
   int built_in_count_ = 0;
 };
 

@@ -13,9 +13,7 @@ namespace zentavo {
 class Surface {
  public:
   Surface() = default;
-  Surface(int width, int height, Color fill = colors::kLightGrey)
-      : width_(width), height_(height),
-        pixels_(static_cast<size_t>(width) * height, fill.Packed()) {}
+  Surface(int width, int height, Color fill = colors::kLightGrey);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -181,6 +181,21 @@ TEST(Append, StopsAtTheLargestIndex) {
   EXPECT_DEATH(h.Append(DistinctDraw(2)), "full");
 }
 
+TEST(Revision, MovesOnWithEveryCorrectAndAppendOnly) {
+  DrawHistory h = DrawHistory::BuiltIn();
+  int seen = h.Revision();
+  h.Correct(h.LastDrawIndex(), h.Archive(h.LastDrawIndex()));  // even the same draw again
+  EXPECT_NE(h.Revision(), seen);
+  seen = h.Revision();
+  h.Append(DistinctDraw(4));
+  EXPECT_NE(h.Revision(), seen);
+  seen = h.Revision();
+  h.BuildWorkingCopy();
+  const DrawHistory copy = h;
+  EXPECT_EQ(h.Revision(), seen);
+  EXPECT_EQ(copy.Revision(), seen);
+}
+
 TEST(Correct, ReachesOnlyTheNewest208) {
   const DrawHistory h = DrawHistory::BuiltIn();
   EXPECT_FALSE(h.CanCorrect(1171));

@@ -65,6 +65,10 @@ TEST(RemoveNewest, OnlyAppendedDrawsCanGo) {
   history.Append(DrawRecord{{1, 2, 3, 4, 5, 6}});
   EXPECT_TRUE(history.CanRemoveNewest());
   EXPECT_EQ(history.BuiltInDrawCount(), 1380);
+  // Figures kept from before must see that the history changed.
+  const int revision = history.Revision();
+  history.RemoveNewest();
+  EXPECT_NE(history.Revision(), revision);
 }
 
 TEST(ReplayRemoval, RulesOfARemoveRecord) {

@@ -128,7 +128,9 @@ for program in zentavo zentavo-cli; do
   ldd "$binary" >"$work/ldd-$program"
   readelf -d "$binary" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' |
     while read -r soname; do
-      path=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }' "$work/ldd-$program")
+      # ldd names the dynamic loader by its path alone, without "=>".
+      path=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }
+        $1 ~ ("/" name "$") { print $1 }' "$work/ldd-$program")
       [ -n "$path" ] || { echo "FAIL: $program loads $soname, which is not found" >&2; exit 1; }
       owner_of "$path" || { echo "FAIL: no installed package holds $path" >&2; exit 1; }
     done

@@ -202,3 +202,10 @@ actions=""
 expect_screen "first frame after a restart"
 kill -TERM "$app_pid"
 expect_exit_zero "SDL's quit event"
+
+# The start-up benchmark's run: the program presents its first frame and
+# ends by itself, with status 0.
+env -u WAYLAND_DISPLAY "${app_env[@]}" SDL_VIDEODRIVER=x11 ZENTAVO_EXIT_AFTER_FIRST_FRAME=1 \
+  "$app" >>"$work/app.log" 2>&1 &
+app_pid=$!
+expect_exit_zero "ZENTAVO_EXIT_AFTER_FIRST_FRAME"

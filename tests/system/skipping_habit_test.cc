@@ -356,5 +356,22 @@ TEST_F(SkippingWindowTest, EveryChangeRedrawsTheTableToTheSamePictureAsAFullPain
   ExpectFreshPicture();
 }
 
+TEST_F(SkippingWindowTest, DrawsEnteredUnderTheOpenWindowShowInItsNextPaint) {
+  ASSERT_TRUE(desktop_.ChooseMenuCommand(window_, 106));  // all draws
+  desktop_.Update();
+  const int number = app_.state().TestedNumber;
+  // The same number three times running: gaps of 0 that were not there.
+  std::array<uint8_t, 6> with_number = {static_cast<uint8_t>(number), 36, 37, 38, 39, 40};
+  std::sort(with_number.begin(), with_number.end());
+  for (int i = 0; i < 3; ++i) history_.Append(Draw(with_number));
+  desktop_.InvalidateRect(window_, window_->client_surface().Bounds(), Erase::kYes);
+  desktop_.Update();
+  ExpectFreshPicture();
+  history_.Correct(history_.LastDrawIndex(), DrawRecord{{30, 31, 32, 33, 34, 35}});
+  desktop_.InvalidateRect(window_, window_->client_surface().Bounds(), Erase::kYes);
+  desktop_.Update();
+  ExpectFreshPicture();
+}
+
 }  // namespace
 }  // namespace zentavo

@@ -1,6 +1,8 @@
 // zentavo-cli: the analyzer without a display. It renders the screen after a
 // list of user actions, reports the figures of every analysis as JSON, and
 // moves draws out and in as CSV.
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
   using namespace zentavo::cli;
+  // Screens come from the heap and stay there until the process ends: a
+  // block of its own would be unmapped page by page on the way out, which
+  // takes a twentieth of a render, and the kernel frees it all at exit.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
   if (argc < 2) {
     std::cerr << kUsage;
     return kExitUsage;

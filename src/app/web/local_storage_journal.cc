@@ -11,31 +11,31 @@ std::string LocalStorageJournal::Name() const {
   return "the browser's local storage (item " + key_ + ")";
 }
 
-void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
+void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* warnings) {
   std::string text;
   switch (ReadLocalStorage(key_, &text)) {
     case StorageRead::kAbsent:
       return;
     case StorageRead::kFailed:
       refusal_ = "the browser does not let this page use its local storage (" + text + ")";
-      log << "zentavo: " << Name() << " cannot be read: " << text
-          << "; the built-in history is shown\n";
+      warnings->push_back("zentavo: " + Name() + " cannot be read: " + text +
+                          "; the built-in history is shown");
       return;
     case StorageRead::kNotText:
-      RefuseStoredText(text, log);
+      RefuseStoredText(text, warnings);
       return;
     case StorageRead::kFound:
       break;
   }
   const std::string unreadable = UnreadableTextReason(text);
   if (!unreadable.empty()) {
-    RefuseStoredText(unreadable, log);
+    RefuseStoredText(unreadable, warnings);
     return;
   }
   known_text_ = text;
   ReplayResult result = ReplayJournal(text, history);
   for (const JournalLineOutcome& outcome : result.lines) {
-    if (!outcome.applied) log << "zentavo: " << Name() << ": skipped " << outcome.reason << "\n";
+    if (!outcome.applied) warnings->push_back("zentavo: " + Name() + ": skipped " + outcome.reason);
   }
   if (!result.header_valid) {
     // Lines added to it would never be replayed: keep it as found.
@@ -43,11 +43,12 @@ void LocalStorageJournal::Load(DrawHistory& history, std::ostream& log) {
   }
 }
 
-void LocalStorageJournal::RefuseStoredText(const std::string& why, std::ostream& log) {
+void LocalStorageJournal::RefuseStoredText(const std::string& why,
+                                           std::vector<std::string>* warnings) {
   refusal_ = "the stored journal cannot be read as it was written (" + why +
              "); it is kept as it is, and no draw can be saved";
-  log << "zentavo: " << Name() << " cannot be read as it was written: " << why
-      << "; nothing of it is replayed, it is kept as it is, and saves are refused\n";
+  warnings->push_back("zentavo: " + Name() + " cannot be read as it was written: " + why +
+                      "; nothing of it is replayed, it is kept as it is, and saves are refused");
 }
 
 bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,9 @@ class LocalStorageJournal : public DrawStore {
  public:
   explicit LocalStorageJournal(std::string key);
 
-  // Replays the stored journal over history, telling log about every
-  // skipped line. The item is never rewritten here.
-  void Load(DrawHistory& history, std::ostream& log);
+  // Replays the stored journal over history, adding a line to warnings for
+  // every skipped line. The item is never rewritten here.
+  void Load(DrawHistory& history, std::vector<std::string>* warnings);
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
@@ -32,7 +31,7 @@ class LocalStorageJournal : public DrawStore {
  private:
   // Refuses the whole stored text: replaying part of it, or writing over
   // it, would lose what was saved.
-  void RefuseStoredText(const std::string& why, std::ostream& log);
+  void RefuseStoredText(const std::string& why, std::vector<std::string>* warnings);
   bool AddLines(const std::string& lines, std::string* error);
 
   std::string key_;

@@ -2,10 +2,11 @@
 // canvas for its screen, localStorage for its journal and a tab lock in
 // place of the lock file.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/web/draws_csv_page.h"
 #include "app/web/local_storage_journal.h"
@@ -34,8 +35,10 @@ std::unique_ptr<Clock> PageClock() {
   long hundredths = std::strtol(fixed->c_str(), &end, 10);
   if (fixed->empty() || *end != '\0' || errno != 0 || hundredths < 0 ||
       hundredths >= kHundredthsPerDay) {
-    std::cerr << "zentavo: clock=" << *fixed
-              << " is not hundredths of a second 0..8639999; the browser's clock is used\n";
+    std::fprintf(stderr,
+                 "zentavo: clock=%s is not hundredths of a second 0..8639999; the browser's "
+                 "clock is used\n",
+                 fixed->c_str());
     return std::make_unique<BrowserClock>();
   }
   return std::make_unique<BrowserClock>(hundredths);
@@ -43,7 +46,11 @@ std::unique_ptr<Clock> PageClock() {
 
 DrawHistory ReplayedHistory(LocalStorageJournal& journal) {
   DrawHistory history = DrawHistory::BuiltIn();
-  journal.Load(history, std::cerr);
+  // stdio, not iostream: the stream library and its locales were a third
+  // of the page's WebAssembly.
+  std::vector<std::string> warnings;
+  journal.Load(history, &warnings);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   return history;
 }
 

@@ -65,17 +65,25 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// One RGB or RGBA row of the picture, as libpng takes it.
-void PackRow(const Picture& picture, int y, std::vector<png_byte>* row) {
-  const Surface& s = picture.pixels;
-  const uint32_t* src = s.Row(y);
-  const int n = picture.channels();
-  for (int x = 0; x < s.width(); ++x) {
-    png_byte* out = row->data() + static_cast<size_t>(n) * x;
-    out[0] = static_cast<png_byte>(src[x] >> 16);
-    out[1] = static_cast<png_byte>(src[x] >> 8);
-    out[2] = static_cast<png_byte>(src[x]);
-    if (picture.alpha) out[3] = (*picture.alpha)[static_cast<size_t>(y) * s.width() + x];
+// One RGB row of the surface, or RGBA when alpha is given, as libpng takes
+// it. Kept out of Encode, whose setjmp makes the compiler reload every
+// pointer from memory on each pixel.
+void PackRow(const uint32_t* src, const uint8_t* alpha, int width, png_byte* out) {
+  if (alpha != nullptr) {
+    for (int x = 0; x < width; ++x, out += 4) {
+      const uint32_t p = src[x];
+      out[0] = static_cast<png_byte>(p >> 16);
+      out[1] = static_cast<png_byte>(p >> 8);
+      out[2] = static_cast<png_byte>(p);
+      out[3] = alpha[x];
+    }
+    return;
+  }
+  for (int x = 0; x < width; ++x, out += 3) {
+    const uint32_t p = src[x];
+    out[0] = static_cast<png_byte>(p >> 16);
+    out[1] = static_cast<png_byte>(p >> 8);
+    out[2] = static_cast<png_byte>(p);
   }
 }
 
@@ -99,7 +107,9 @@ bool Encode(const Picture& picture, Sink* sink) {
   SetHeader(png, info, s, picture.alpha != nullptr);
   png_write_info(png, info);
   for (int y = 0; y < s.height(); ++y) {
-    PackRow(picture, y, &row);
+    const uint8_t* alpha =
+        picture.alpha ? picture.alpha->data() + static_cast<size_t>(y) * s.width() : nullptr;
+    PackRow(s.Row(y), alpha, s.width(), row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, info);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -112,8 +113,11 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
+      // The start-up benchmark times exec to this first frame, exit
+      // included, beside a minimal SDL program that does the same.
+      const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
       AcceptRaiseRequests(true);
-      if (!PumpEvents(desktop, *screen, host_actions)) status = 1;
+      if (!first_frame_only && !PumpEvents(desktop, *screen, host_actions)) status = 1;
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
     } else {
