@@ -93,17 +93,25 @@ class FixedClock : public Clock {
   long HundredthsOfDay() override { return 0; }
 };
 
+// The program at its start, on a headless desktop.
+struct Program {
+  Program() : history(DrawHistory::BuiltIn()), app(desktop, history, clock) {
+    app.Start();
+    desktop.Update();
+  }
+  Desktop desktop;
+  DrawHistory history;
+  FixedClock clock;
+  App app;
+};
+
 TEST(RealWindowHost, SaveSaysWhereInAMessage) {
   const std::string root = MakeTempDirectory();
   ScopedEnv home("HOME", root.c_str());
   ScopedEnv path("PATH", FakeXdgUserDir(root, nullptr).c_str());
-  Desktop desktop;
-  DrawHistory history = DrawHistory::BuiltIn();
-  FixedClock clock;
-  App app(desktop, history, clock);
-  app.Start();
-  desktop.Update();
-  RealWindowHost host(app);
+  Program p;
+  Desktop& desktop = p.desktop;
+  RealWindowHost host(p.app);
   host.SaveScreen(desktop.screen());
   const std::vector<std::string> names = Names(root);
   ASSERT_EQ(names.size(), 2u);  // bin and the picture
@@ -124,13 +132,9 @@ TEST(RealWindowHost, AFailedSaveSaysWhyInAMessage) {
   const std::string gone = root + "/gone";
   ScopedEnv home("HOME", gone.c_str());
   ScopedEnv path("PATH", FakeXdgUserDir(root, nullptr).c_str());
-  Desktop desktop;
-  DrawHistory history = DrawHistory::BuiltIn();
-  FixedClock clock;
-  App app(desktop, history, clock);
-  app.Start();
-  desktop.Update();
-  RealWindowHost(app).SaveScreen(desktop.screen());
+  Program p;
+  Desktop& desktop = p.desktop;
+  RealWindowHost(p.app).SaveScreen(desktop.screen());
   ASSERT_NE(desktop.ModalDialog(), nullptr);
   EXPECT_EQ(desktop.ModalDialog()->title(), "Screen Not Saved");
   desktop.Update();

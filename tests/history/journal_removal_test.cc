@@ -10,6 +10,7 @@
 
 #include "history/draw_history.h"
 #include "history/journal.h"
+#include "same_stores.h"
 
 namespace zentavo {
 namespace {
@@ -24,14 +25,7 @@ DrawRecord RandomDraw(std::mt19937& random) {
   return r;
 }
 
-void ExpectSameStores(const DrawHistory& a, const DrawHistory& b) {
-  ASSERT_EQ(a.DrawCount(), b.DrawCount());
-  EXPECT_EQ(a.RingNewest(), b.RingNewest());
-  EXPECT_EQ(a.RingWraps(), b.RingWraps());
-  for (int i = 0; i < a.DrawCount(); ++i) ASSERT_EQ(a.Archive(i), b.Archive(i)) << "draw " << i;
-  for (int p = 1; p <= kRingSize; ++p) ASSERT_EQ(a.RingPosition(p), b.RingPosition(p)) << p;
-  for (int row = 1; row <= 209; ++row) ASSERT_EQ(a.WorkingCopy(row), b.WorkingCopy(row)) << row;
-}
+using testing::ExpectSameStores;
 
 std::string Line(JournalRecordKind kind, int index, const DrawRecord& r) {
   return FormatJournalRecord(kind, index, r);
@@ -49,7 +43,7 @@ TEST(RemoveNewest, UndoesAppendsOneByOneAcrossRingWraps) {
     ASSERT_TRUE(history.CanRemoveNewest());
     history.RemoveNewest();
     if (kept % 37 != 0 && kept > 3) continue;
-    SCOPED_TRACE(testing::Message() << kept << " appends kept");
+    SCOPED_TRACE(::testing::Message() << kept << " appends kept");
     DrawHistory expected = DrawHistory::BuiltIn();
     for (int i = 0; i < kept; ++i) expected.Append(draws[i]);
     ExpectSameStores(history, expected);

@@ -31,23 +31,8 @@ finish() {
   if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "Files are kept in $work" >&2; fi
 }
 trap finish EXIT
-within() {
-  local tries=$(($1 * 10))
-  shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-screen_file=$work/fb/Xvfb_screen0
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work"
 
 # xdg-user-dir answers what the test puts in $work/answer.
 mkdir -p "$work/bin" "$work/pictures" "$work/home" "$work/data" "$work/run" "$work/cli/run"
