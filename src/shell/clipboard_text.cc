@@ -70,7 +70,8 @@ std::string FrequencyText(const DrawHistory& h, const AppState& s) {
 std::string RegressionText(const DrawHistory& h, const AppState& s) {
   const RegressionFigures f = ComputeRegressionFigures(h, s.TestedNumber);
   std::string text = Printf("Tested number: %d\n\n", s.TestedNumber);
-  text += "Period                      Draws  Reg.Factor      Cor   {Cor^2}    Freq\n";
+  text += Printf("%-26s  %5s  %10s  %8s  %9s  %6s\n", "Period", "Draws", "Reg.Factor", "Cor", "{Cor^2}",
+                 "Freq");
   for (const RegressionPeriodFigures& p : f.periods)
     text += Printf("%-26s  %5d  %10s  %s  %s  %s\n", kPeriodNames[p.period], p.N, p.factor.c_str(),
                    p.correlation.c_str(), p.percentage.c_str(), p.frequency.c_str());
