@@ -75,6 +75,16 @@ grep -q "draw 1380 could not be saved in $journal" "$work/err" || fail "no clear
 [ "$(cat "$journal")" = "not a journal" ] || fail "the refused journal was written"
 mv "$work/kept.journal" "$journal"
 
+# Standard output sent to a file, named by a link as /dev/stdout names it:
+# the picture lands in that file, and the link stays a link.
+ln -s /proc/self/fd/1 "$work/stdout"
+"$cli" render "$work/stdout" >"$work/shell.png" 2>"$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "render into a link to standard output ended with $status: $(cat "$work/err")"
+[ "$(head -c 4 "$work/shell.png" | tail -c 3)" = PNG ] || fail "the file behind standard output holds no picture"
+[ -L "$work/stdout" ] || fail "the link to standard output was replaced by a file"
+"$cli" render "$work/stdout" | cmp -s - "$work/shell.png" || fail "render into a pipe differs"
+
 # A render that saves for real still says nothing and ends with 0.
 "$cli" render --actions "$save" "$work/saved.png" 2>"$work/err"
 status=$?

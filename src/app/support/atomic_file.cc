@@ -76,10 +76,31 @@ bool SyncDirectory(const std::string& directory, std::string* error) {
   return synced;
 }
 
+// The file that a symbolic link at path leads to, or path itself when it is
+// none. Renaming over the link would leave that file as it was and put a
+// new one beside the link: as root, `/dev/stdout` itself would be replaced.
+bool FinalPath(const std::string& path, std::string* target, std::string* error) {
+  struct stat st;
+  *target = path;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (char* resolved = realpath(path.c_str(), nullptr)) {
+    *target = resolved;
+    std::free(resolved);
+    return true;
+  }
+  // A link of /proc to a pipe or a socket has no name to resolve, but is
+  // written straight through.
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return true;
+  *error = path + ": it is a symbolic link that leads to no file that can be named";
+  return false;
+}
+
 }  // namespace
 
-ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+ReplaceOutcome ReplaceFileAtomically(const std::string& named, std::string_view bytes, mode_t mode,
                                      std::string* error) {
+  std::string path;
+  if (!FinalPath(named, &path, error)) return ReplaceOutcome::kLeftAsItWas;
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
