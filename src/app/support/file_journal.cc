@@ -182,6 +182,12 @@ bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& re
   }
   const std::string text =
       (size_ == 0 ? std::string(kJournalHeaderLine) : "") + FormatJournalRecord(kind, index, record);
+  // A start refuses a journal past the bound whole: this save and every one
+  // before it would be lost.
+  if (size_ + static_cast<int64_t>(text.size()) > kMaxJournalBytes) {
+    *error = JournalTooLarge(size_ + static_cast<int64_t>(text.size()));
+    return false;
+  }
   if (!WriteAll(fd.get(), text, error) || SyncFile(fd.get()) != 0 ||
       (new_file && !SyncDirectory(directory, error))) {
     if (error->empty()) *error = SystemError();
