@@ -21,12 +21,16 @@ std::string AbsoluteVariable(const char* name) {
   return value;
 }
 
+// Never relative: a journal found from the working directory would be
+// another journal whenever the program starts somewhere else.
 std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return home;
-  // No HOME (a service, or a stripped environment): the password database.
+  const std::string home = AbsoluteVariable("HOME");
+  if (!home.empty()) return home;
+  // No usable HOME (a service, or a stripped environment): the password
+  // database.
   const passwd* entry = getpwuid(getuid());
-  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+  return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
+                                                                                  : "";
 }
 
 }  // namespace
