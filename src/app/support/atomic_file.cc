@@ -52,7 +52,7 @@ bool WriteStraightThrough(const std::string& path, std::string_view bytes, std::
 // in every case. False with error set.
 bool FillTemporary(int fd, std::string_view bytes, mode_t mode, std::string* error) {
   bool ok = true;
-  if (fchmod(fd, mode & ~CurrentUmask()) != 0) {
+  if (fchmod(fd, (mode & ~CurrentUmask()) | S_IRUSR | S_IWUSR) != 0) {
     *error = SystemError();
     ok = false;
   } else if (!WriteAll(fd, bytes, error)) {

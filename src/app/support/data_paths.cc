@@ -60,7 +60,12 @@ bool MakeDirectories(const std::string& directory, std::string* error) {
     end = directory.find('/', end + 1);
     const std::string prefix = directory.substr(0, end);
     if (prefix.empty() || prefix == "/") continue;
-    if (mkdir(prefix.c_str(), kPrivateDirectory) == 0) continue;
+    // chmod: a umask that takes the owner's bits would leave a directory
+    // that this user can no longer enter.
+    if (mkdir(prefix.c_str(), kPrivateDirectory) == 0) {
+      chmod(prefix.c_str(), kPrivateDirectory);
+      continue;
+    }
     const int mkdir_errno = errno;
     struct stat st;
     if (mkdir_errno == EEXIST && stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;

@@ -106,7 +106,12 @@ bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
     // There was no journal: the first save makes it, and only it.
     *fd = FileDescriptor(open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC |
                                                  O_NOFOLLOW, kPrivateFile));
-    if (fd->ok()) return true;
+    // Whatever the umask: a journal that the next start cannot read would
+    // lose every draw saved in it.
+    if (fd->ok()) {
+      fchmod(fd->get(), kPrivateFile);
+      return true;
+    }
     *error = errno == EEXIST ? std::string("something was put at the journal's path since the "
                                            "program started") + kRestart
                              : SystemError();
