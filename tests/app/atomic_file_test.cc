@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <vector>
 
@@ -60,6 +61,19 @@ TEST_F(AtomicFileTest, WhatCannotBeReplacedIsLeftAsItWas) {
   EXPECT_NE(error.find("it is a directory"), std::string::npos) << error;
   EXPECT_EQ(Names(root_), (std::vector<std::string>{"dir"}));
   EXPECT_TRUE(Names(root_ + "/dir").empty());
+}
+
+// The temporary's name is longer than the target's: a name of the longest
+// length a directory holds must still be written.
+TEST_F(AtomicFileTest, ANameOfTheLongestLengthIsReplaced) {
+  const std::string name(NAME_MAX, 'p');
+  std::string error;
+  for (const char* bytes : {"first", "second"}) {
+    EXPECT_EQ(ReplaceFileAtomically(root_ + "/" + name, bytes, 0644, &error),
+              ReplaceOutcome::kReplaced) << error;
+    EXPECT_EQ(ReadFile(root_ + "/" + name), bytes);
+  }
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{name}));
 }
 
 // Root passes every permission check, so the directory is closed to a user.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -115,7 +116,10 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& named, std::string_view 
   const std::string directory = ParentDirectory(path);
   const size_t slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = directory + "/." + name + ".XXXXXX";
+  // The dot and the six letters must not take a name that fits past the
+  // longest a directory holds.
+  constexpr size_t kNameKept = NAME_MAX - 8;  // "." before it, ".XXXXXX" after
+  std::string temporary = directory + "/." + name.substr(0, kNameKept) + ".XXXXXX";
   std::vector<char> pattern(temporary.begin(), temporary.end());
   pattern.push_back('\0');
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);
