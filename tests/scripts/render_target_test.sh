@@ -33,6 +33,15 @@ status=$?
 grep -q "is the program's own file" "$work/err" || fail "no clear message: $(cat "$work/err")"
 [ -e "$journal" ] && fail "a refused render saved a draw"
 
+# A link to where the first save makes the journal: refused before the save.
+ln -s "$journal" "$work/future.png"
+"$cli" render --actions "$save" "$work/future.png" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "render into a link to the journal's path ended with $status, expected 2"
+grep -q "leads to no file" "$work/err" || fail "no clear message: $(cat "$work/err")"
+[ -e "$journal" ] && fail "a render into a link to the journal's path saved a draw"
+rm "$work/future.png"
+
 # Two entered draws, then every name of the journal and of the lock.
 printf 'date,n1,n2,n3,n4,n5,n6\n1997-03-01,1,2,3,4,5,6\n1997-03-05,7,8,9,10,11,12\n' >"$work/two.csv"
 "$cli" import csv "$work/two.csv" >/dev/null || fail "the import ended with $?"

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <iostream>
 #include <memory>
 
@@ -66,6 +68,14 @@ bool IsProgramFile(const std::string& out) {
   return false;
 }
 
+// A link to no file is refused as a target (atomic_file.h); found before
+// the run, no save is made for a picture that cannot be written. It may
+// even lead to where the first save makes the journal.
+bool LeadsNowhere(const std::string& out) {
+  struct stat st;
+  return lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && stat(out.c_str(), &st) != 0;
+}
+
 // What the command line asks for.
 struct RenderRequest {
   std::vector<Action> actions;
@@ -103,6 +113,11 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) 
   }
   request->out = options.positional[0];
   request->client = options.Has("--client");
+  if (LeadsNowhere(request->out)) {
+    std::cerr << "zentavo-cli render: " << request->out
+              << " is a symbolic link that leads to no file; choose another output file\n";
+    return false;
+  }
   return !IsProgramFile(request->out);
 }
 
