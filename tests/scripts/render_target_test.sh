@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# zentavo-cli render never writes its picture over the journal or the lock,
-# by whatever path they are named, and its exit code tells what happened to
-# the saves it made: a bad action anywhere in the list stops it before any
-# save (exit 2), a save that fails ends it with exit 1 and says why on
-# standard error.
+# zentavo-cli render never writes its picture over the journal, the lock or
+# the raise socket's place, by whatever path they are named, and its exit
+# code tells what happened to the saves it made: a bad action anywhere in
+# the list stops it before any save (exit 2), a save that fails ends it with
+# exit 1 and says why on standard error.
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
@@ -51,7 +51,8 @@ ln -s "$journal" "$work/link.png"
 ln "$journal" "$work/hard.png"
 mkdir "$work/sub"
 for target in "$journal" "$dir/../zentavo/draws.journal" "$dir/./draws.journal" "$work/link.png" \
-              "$work/hard.png" "$lock" "$work/sub/../data/zentavo/zentavo.lock" "../data/zentavo/draws.journal"; do
+              "$work/hard.png" "$lock" "$work/sub/../data/zentavo/zentavo.lock" "../data/zentavo/draws.journal" \
+              "$dir/zentavo.socket"; do
   (cd "$work/sub" && "$cli" render --actions "button:1000" "$target" 2>"$work/err")
   status=$?
   [ "$status" -eq 2 ] || fail "render into $target ended with $status, expected 2"

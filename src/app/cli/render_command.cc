@@ -10,6 +10,7 @@
 #include "app/support/atomic_file.h"
 #include "app/support/data_paths.h"
 #include "app/support/file_journal.h"
+#include "app/support/raise_request.h"
 #include "app/support/same_file.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
@@ -56,9 +57,10 @@ class RenderRun {
   App app_;
 };
 
-// The journal and the lock must never be written over by a picture.
+// The journal and the lock must never be written over by a picture, nor
+// the socket's place, which the next start clears.
 bool IsProgramFile(const std::string& out) {
-  for (const std::string& own : {JournalPath(), LockPath()}) {
+  for (const std::string& own : {JournalPath(), LockPath(), RaiseSocketPath()}) {
     if (NamesSameFile(out, own)) {
       std::cerr << "zentavo-cli render: " << out << " is the program's own file " << own
                 << "; choose another output file\n";
