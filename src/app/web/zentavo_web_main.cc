@@ -11,9 +11,11 @@
 #include "platform/desktop.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/page.h"
+#include "platform/web/page_mirror.h"
 #include "platform/web/tab_lock.h"
 #include "platform/web/web_backend.h"
 #include "shell/app.h"
+#include "shell/screen_reader.h"
 
 namespace zentavo {
 namespace {
@@ -39,6 +41,8 @@ std::unique_ptr<Clock> PageClock() {
   return std::make_unique<BrowserClock>(hundredths);
 }
 
+std::string FiguresOfWindowInFront(const App&) { return {}; }
+
 DrawHistory ReplayedHistory(LocalStorageJournal& journal) {
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
@@ -52,7 +56,10 @@ class WebProgram {
         history_(ReplayedHistory(journal_)),
         clock_(PageClock()),
         app_(desktop_, history_, *clock_, &journal_),
-        backend_(desktop_, [] { End(); }) {}
+        backend_(desktop_, [] { End(); }),
+        reader_(app_, FiguresOfWindowInFront) {
+    backend_.WatchScreen([this] { MirrorScreen(); });
+  }
 
   // Shows the main window at once; input waits for the tab lock.
   void Start() {
@@ -84,6 +91,12 @@ class WebProgram {
     }
   }
 
+  void MirrorScreen() {
+    if (!reader_.Look()) return;
+    ShowScreenMirror(reader_.screen(), reader_.figures());
+    if (!reader_.announcement().empty()) AnnounceOnPage(reader_.announcement());
+  }
+
   static void End() {
     ReleaseTabLock();
     ShowPageStatus(PageState::kEnded, "The analyzer has ended. Reload the page to start it again.");
@@ -95,6 +108,7 @@ class WebProgram {
   Desktop desktop_;
   App app_;
   WebBackend backend_;
+  ScreenReader reader_;
 };
 
 }  // namespace

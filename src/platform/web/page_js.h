@@ -19,6 +19,12 @@ int zentavo_storage_write(const char* key, const char* text, char** error);
 void zentavo_tab_lock_request(const char* name, void* callback);
 void zentavo_tab_lock_release();
 void zentavo_page_reload_when_free(const char* name);
+void zentavo_mirror_begin(const char* title);
+void zentavo_mirror_text(const char* text);
+void zentavo_mirror_button(int id, const char* label, int enabled, int focused);
+void zentavo_mirror_menu_item(int depth, const char* text, int command, int grayed);
+void zentavo_mirror_end(const char* figures);
+void zentavo_page_announce(const char* sentence);
 }
 
 namespace zentavo {

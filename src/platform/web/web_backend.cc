@@ -12,9 +12,14 @@ WebBackend::WebBackend(Desktop& desktop, std::function<void()> on_end)
       screen_(desktop.screen().width(), desktop.screen().height()),
       on_end_(std::move(on_end)) {}
 
+void WebBackend::WatchScreen(std::function<void()> after_change) {
+  after_change_ = std::move(after_change);
+}
+
 void WebBackend::ShowFirstFrame() {
   desktop_.Update();
   screen_.Present(desktop_.screen(), desktop_.screen().Bounds());
+  if (after_change_) after_change_();
 }
 
 void WebBackend::TakeInput() {
@@ -52,6 +57,17 @@ bool WebBackend::KeyEvent(bool down, const char* name, KeyMods mods, bool repeat
   return key != Key::kOther;
 }
 
+void WebBackend::Mirror(MirrorAction action, int id) {
+  if (ended_) return;
+  Window* w = desktop_.FocusWindow() ? desktop_.FocusWindow() : desktop_.TopWindow();
+  switch (action) {
+    case MirrorAction::kPress: desktop_.PressButton(w, id); break;
+    case MirrorAction::kFocus: desktop_.MoveFocusToButton(w, id); break;
+    case MirrorAction::kChoose: desktop_.ChooseMenuCommand(w, id); break;
+  }
+  AfterEvent();
+}
+
 void WebBackend::AfterEvent() {
   if (desktop_.quit_requested()) {
     ended_ = true;
@@ -59,7 +75,10 @@ void WebBackend::AfterEvent() {
     on_end_();
     return;
   }
-  screen_.Present(desktop_.screen(), desktop_.Update());
+  const Rect changed = desktop_.Update();
+  screen_.Present(desktop_.screen(), changed);
+  // Nothing a reader hears changes without the screen changing too.
+  if (!changed.Empty() && after_change_) after_change_();
 }
 
 }  // namespace zentavo
@@ -76,6 +95,12 @@ EMSCRIPTEN_KEEPALIVE int zentavo_web_key(void* backend, int down, const char* na
   mods.alt = alt != 0;
   mods.shift = shift != 0;
   return static_cast<zentavo::WebBackend*>(backend)->KeyEvent(down != 0, name, mods, repeat != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void zentavo_web_mirror(void* backend, int action, int id) {
+  using Action = zentavo::WebBackend::MirrorAction;
+  if (action < 0 || action > 2) return;
+  static_cast<zentavo::WebBackend*>(backend)->Mirror(static_cast<Action>(action), id);
 }
 
 }  // extern "C"
