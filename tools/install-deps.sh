@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libpng-dev libfreetype-dev xfonts-base
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool python3
+  xvfb xdotool xclip python3
   desktop-file-utils lintian netpbm dpkg-dev file
   emscripten chromium
   libboost-math-dev

@@ -3,6 +3,7 @@
 
 #include "app/support/file_journal.h"
 #include "app/support/journal_notice.h"
+#include "app/support/real_window_host.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
@@ -28,5 +29,6 @@ int main() {
   App app(desktop, history, clock, &journal);
   app.Start();
   ShowJournalNotice(app, journal);
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer");
+  RealWindowHost host(app);
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", &host);
 }

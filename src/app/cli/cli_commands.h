@@ -12,5 +12,6 @@ int RunReport(const std::vector<std::string>& args);
 int RunJournal(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
 
 }  // namespace zentavo::cli

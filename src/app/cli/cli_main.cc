@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "                          regression ... --stats [--format json|text]\n"
     "       zentavo-cli journal\n"
     "       zentavo-cli export csv\n"
-    "       zentavo-cli import csv FILE\n";
+    "       zentavo-cli import csv FILE\n"
+    "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n";
 
 }  // namespace
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (command == "journal") return RunJournal(args);
   if (command == "export") return RunExport(args);
   if (command == "import") return RunImport(args);
+  if (command == "check") return RunCheck(args);
   if (command == "--help" || command == "help") {
     std::cout << kUsage;
     return kExitOk;

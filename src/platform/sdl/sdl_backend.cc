@@ -11,10 +11,15 @@
 namespace zentavo {
 namespace {
 
+void CopyToClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    std::fprintf(stderr, "zentavo: the clipboard did not take the text: %s\n", SDL_GetError());
+}
+
 // Waits for events (an idle program uses no CPU), hands every event at hand
 // to the desktop, and only then paints and presents once for all of them.
 // False when SDL can no longer deliver events.
-bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
+bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -25,6 +30,13 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
     do {
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
+      if (host && effect == EventEffect::kSaveScreen) {
+        // The picture must show every event before this one.
+        screen.Upload(desktop.screen(), desktop.Update());
+        represent = true;
+        host->SaveScreen(desktop.screen());
+      }
       represent = represent || effect == EventEffect::kRepresent;
     } while (!desktop.quit_requested() && SDL_PollEvent(&e));
     if (desktop.quit_requested()) return true;
@@ -37,7 +49,7 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
 
 }  // namespace
 
-int RunSdlBackend(Desktop& desktop, const std::string& title) {
+int RunSdlBackend(Desktop& desktop, const std::string& title, HostActions* host) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -53,7 +65,7 @@ int RunSdlBackend(Desktop& desktop, const std::string& title) {
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
-      if (!PumpEvents(desktop, *screen)) status = 1;
+      if (!PumpEvents(desktop, *screen, host)) status = 1;
     } else {
       std::fprintf(stderr, "zentavo: %s\n", error.c_str());
       status = 1;

@@ -1,0 +1,44 @@
+#include "app/support/real_window_host.h"
+
+#include <ctime>
+#include <iostream>
+
+#include "app/support/screen_picture.h"
+#include "shell/clipboard_text.h"
+#include "shell/message_dialog.h"
+#include "shell/screen_file_name.h"
+
+namespace zentavo {
+namespace {
+
+LocalTime Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+}  // namespace
+
+std::string RealWindowHost::ClipboardText() {
+  return zentavo::ClipboardText(app_.history(), app_.state());
+}
+
+void RealWindowHost::SaveScreen(const Surface& screen) {
+  const std::string path = PicturesDirectory() + "/" + ScreenFileName(app_.state().WindowState, Now());
+  std::string error;
+  if (SaveScreenPicture(path, screen, &error)) {
+    Tell("Screen Saved", "The screen was saved as " + path + ".");
+  } else {
+    Tell("Screen Not Saved", "The screen could not be saved as " + path + ": " + error + ".");
+  }
+}
+
+void RealWindowHost::Tell(const std::string& caption, const std::string& text) {
+  Desktop& desktop = app_.desktop();
+  // With a dialog already open, no second one can be: the terminal hears it.
+  if (!desktop.RunModalDialog(desktop.TopWindow(), MessageDialog("ScreenMessage", caption, text)))
+    std::cerr << "zentavo: " << text << "\n";
+}
+
+}  // namespace zentavo
