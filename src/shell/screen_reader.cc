@@ -3,6 +3,7 @@
 #include <array>
 
 #include "history/periods.h"
+#include "shell/clipboard_text.h"
 
 namespace zentavo {
 namespace {
@@ -24,9 +25,6 @@ void AddSentence(std::string& text, const std::string& sentence) {
 
 }  // namespace
 
-ScreenReader::ScreenReader(const App& app, FiguresText figures)
-    : app_(app), figures_text_(std::move(figures)) {}
-
 ScreenReader::Selection ScreenReader::SelectionOf(const AppState& state) {
   return {state.TestedNumber, state.TimePeriod, state.date_texts.DrawDateText};
 }
@@ -47,7 +45,7 @@ std::string ScreenReader::SelectionChange(const Selection& before, const Selecti
 
 bool ScreenReader::Look() {
   ScreenDescription screen = app_.desktop().Describe();
-  std::string figures = figures_text_(app_);
+  std::string figures = ClipboardText(app_.history(), app_.state());
   Selection selection = SelectionOf(app_.state());
   const bool changed = !looked_ || screen != screen_ || figures != figures_;
   announcement_.clear();

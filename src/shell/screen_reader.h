@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/screen_description.h"
@@ -9,14 +8,13 @@
 namespace zentavo {
 
 // What a screen reader is told of the running system: the desktop's
-// description of the window in front, that window's figures as text, and
-// after each change one short sentence on what changed (a window opened or
-// closed, a message, the tested number, the period, the selected draw).
+// description of the window in front, that window's figures as the
+// clipboard's text gives them, and after each change one short sentence on
+// what changed (a window opened or closed, a message, the tested number,
+// the period, the selected draw).
 class ScreenReader {
  public:
-  using FiguresText = std::function<std::string(const App&)>;
-
-  ScreenReader(const App& app, FiguresText figures);
+  explicit ScreenReader(const App& app) : app_(app) {}
 
   // Looks at the screen again; true when anything a reader hears differs
   // from the last look (always at the first).
@@ -38,7 +36,6 @@ class ScreenReader {
   static std::string SelectionChange(const Selection& before, const Selection& after);
 
   const App& app_;
-  FiguresText figures_text_;
   bool looked_ = false;
   ScreenDescription screen_;
   std::string figures_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "history/draw_store.h"
+#include "shell/clipboard_text.h"
 #include "system/system_fixture.h"
 
 namespace zentavo {
@@ -27,13 +28,6 @@ class FullDisk : public DrawStore {
   std::string Name() const override { return "/data/draws.journal"; }
 };
 
-// The figures stand for the window's text: they change with the window and
-// the tested number, which the reader must notice without saying so.
-std::string FiguresForTest(const App& app) {
-  return "window " + std::to_string(app.state().WindowState) + ", number " +
-         std::to_string(app.state().TestedNumber);
-}
-
 struct Step {
   const char* actions;
   bool changed;
@@ -50,12 +44,12 @@ void Walk(SystemFixture& f, ScreenReader& reader, const std::vector<Step>& steps
 
 TEST(ScreenReader, SaysWhatEachActionChangedInOneSentence) {
   SystemFixture f;
-  ScreenReader reader(f.app, FiguresForTest);
+  ScreenReader reader(f.app);
   ASSERT_TRUE(reader.Look());
   EXPECT_EQ(reader.announcement(), "");
   EXPECT_EQ(reader.screen().title, "Calvoria 'Zentavo' Lottery Analyzer");
   EXPECT_EQ(reader.screen().buttons.size(), 11u);
-  EXPECT_EQ(reader.figures(), "window 0, number 1");
+  EXPECT_EQ(reader.figures(), ClipboardText(f.history, f.state()));
   Walk(f, reader,
        {
            {"button:1000", true, "Frequency Analyzer opened."},
@@ -81,7 +75,7 @@ TEST(ScreenReader, AMessageIsSaidInFull) {
   App app(desktop, history, clock, &store);
   app.Start();
   desktop.Update();
-  ScreenReader reader(app, FiguresForTest);
+  ScreenReader reader(app);
   reader.Look();
   std::string error;
   for (const char* word : {"button:1006", "button:1022", "button:1020", "key:1", "key:Return",

@@ -41,8 +41,6 @@ std::unique_ptr<Clock> PageClock() {
   return std::make_unique<BrowserClock>(hundredths);
 }
 
-std::string FiguresOfWindowInFront(const App&) { return {}; }
-
 DrawHistory ReplayedHistory(LocalStorageJournal& journal) {
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
@@ -57,7 +55,7 @@ class WebProgram {
         clock_(PageClock()),
         app_(desktop_, history_, *clock_, &journal_),
         backend_(desktop_, [] { End(); }),
-        reader_(app_, FiguresOfWindowInFront) {
+        reader_(app_) {
     backend_.WatchScreen([this] { MirrorScreen(); });
   }
 

@@ -49,6 +49,46 @@ var ZentavoPageLibrary = {
       return e;
     },
 
+    // The window's figures as text: blocks apart by blank lines, a title
+    // underlined with = or -, columns apart by two spaces or more. A block
+    // whose lines all have the same columns becomes a table with its first
+    // line for the headers; every other line a paragraph.
+    figures: function(text, title) {
+      var el = ZentavoPage.element;
+      var columns = function(line) { return line.trim().split(/\s{2,}/); };
+      var blocks = [[]];
+      text.split('\n').forEach(function(line) {
+        if (/^\s*$/.test(line)) {
+          blocks.push([]);
+        } else if (!/^[=-]+$/.test(line.trim()) && line.trim() !== title) {
+          blocks[blocks.length - 1].push(line);
+        }
+      });
+      var section = el('section');
+      section.setAttribute('aria-label', 'Figures');
+      blocks.forEach(function(lines) {
+        var width = lines.length > 1 ? columns(lines[0]).length : 0;
+        if (width > 1 && lines.every(function(l) { return columns(l).length === width; })) {
+          var table = el('table');
+          lines.forEach(function(line, i) {
+            var row = el('tr');
+            columns(line).forEach(function(cell) {
+              var c = el(i === 0 ? 'th' : 'td', cell);
+              if (i === 0) c.scope = 'col';
+              row.appendChild(c);
+            });
+            table.appendChild(row);
+          });
+          section.appendChild(table);
+        } else {
+          lines.forEach(function(line) {
+            section.appendChild(el('p', line.trim().replace(/\s+/g, ' ')));
+          });
+        }
+      });
+      return section.childNodes.length ? section : null;
+    },
+
     // The program's focus moves the page's when the person is using the
     // keyboard or the mirror: to the focused button, else to the heading.
     followFocus: function(heading, focused) {
@@ -349,13 +389,8 @@ var ZentavoPageLibrary = {
       });
       parts.push(nav);
     }
-    var lines = UTF8ToString(figures).split('\n').filter(function(l) { return l.trim(); });
-    if (lines.length) {
-      var list = el('ul');
-      list.setAttribute('aria-label', 'Figures');
-      lines.forEach(function(l) { list.appendChild(el('li', l.trim().replace(/\s+/g, ' '))); });
-      parts.push(list);
-    }
+    var figuresPart = ZentavoPage.figures(UTF8ToString(figures), m.title);
+    if (figuresPart) parts.push(figuresPart);
     var mirror = ZentavoPage.mirror();
     mirror.replaceChildren.apply(mirror, parts);
     ZentavoPage.followFocus(heading, focused);
