@@ -2,7 +2,9 @@
 // after every step of a tour the canvas must equal, pixel for pixel, what
 // `zentavo-cli render` draws for the same actions. Then a draw is entered,
 // the page reloaded and the draw found again; a second tab must take no
-// input while the first holds the lock.
+// input while the first holds the lock. In a browser profile of its own,
+// the page's copy of the screen in words is used as a screen reader's user
+// would: by role and name, with the page's keys, its live region heard.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
@@ -47,6 +49,15 @@ function render(actions, journal) {
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   return {file: out, image: decodePng(fs.readFileSync(out))};
+}
+
+// The figures of `zentavo-cli report` for the built-in history.
+function report(args) {
+  const home = fs.mkdtempSync(path.join(work, 'report'));
+  const out = execFileSync(cli, ['report', ...args], {
+    env: {...process.env, XDG_DATA_HOME: home, XDG_RUNTIME_DIR: home, HOME: home},
+  });
+  return JSON.parse(out.toString());
 }
 
 // The journal line that the native program writes, with zlib's CRC-32.
@@ -320,6 +331,124 @@ async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
 }
 
+// The page's accessibility tree, as Playwright's ARIA snapshot writes it.
+async function tree(tab) {
+  return tab.page.locator('#mirror').ariaSnapshot();
+}
+
+async function expectInTree(tab, lines, what) {
+  const snapshot = await tree(tab);
+  for (const line of lines) {
+    if (!snapshot.includes(line)) fail(`${what}: the tree lacks ${line}:\n${snapshot}`);
+  }
+}
+
+async function expectAnnouncement(tab, sentence) {
+  try {
+    await tab.page.waitForFunction(
+        (t) => document.getElementById('announcement').textContent === t, sentence, {timeout: 5000});
+  } catch (e) {
+    const heard = await tab.page.$eval('#announcement', (a) => a.textContent);
+    fail(`the live region says "${heard}", not "${sentence}"`);
+  }
+  console.log(`ok: heard "${sentence}"`);
+}
+
+async function focusedText(tab) {
+  return tab.page.evaluate(() => document.activeElement && document.activeElement.textContent);
+}
+
+// A key of the page while its focus is in the copy of the screen; word is
+// what the program sees of it, when it sees it as that key.
+async function pageKey(tab, browserKey, word) {
+  if (word) tab.actions.push(word);
+  await tab.page.keyboard.press(browserKey);
+}
+
+const kMainButtons = [
+  'Frequency Analyses', 'Regression Analyses', 'Conjunction Analyses', "'OVERDUE' Chart",
+  'Frequency Chart', 'Patterns', 'Skipping Habit Table', 'Archives and Trend Analyses',
+  'Enter New or Change Old Data', 'Random Generator', 'Exit Program',
+];
+
+async function screenInWords(tab) {
+  await expectInTree(tab, [
+    `heading "Calvoria 'Zentavo' Lottery Analyzer" [level=1]`,
+    ...kMainButtons.map((name) => `button "${name}"`),
+    'navigation "Menu bar"', 'text: About', `button "About Calv 'Zentavo' Lottery Analyzer"`,
+    'text: Help', 'button "Frequency Analyzer Help"', 'button "Random Generator Help"',
+  ], 'the main window');
+  const names = await tab.page.locator('#mirror [role=group] button').allTextContents();
+  if (names.join('|') !== kMainButtons.join('|')) fail(`the buttons in words are ${names}`);
+  console.log('ok: the main window in words: its title, its eleven buttons, its menu items');
+
+  // Activated by role and name from the page's keyboard, as a screen
+  // reader's user does.
+  await tab.page.getByRole('button', {name: 'Frequency Analyses', exact: true}).focus();
+  await pageKey(tab, 'Enter', 'button:1000');
+  await tab.expectRender('Frequency Analyses activated by its role and name');
+  await expectAnnouncement(tab, 'Frequency Analyzer opened.');
+  const counts = report(['frequency', '--period', '1']).counts;
+  await expectInTree(tab, [
+    'heading "Frequency Analyzer" [level=1]', 'region "Figures"',
+    'paragraph: "Period: Past 2 Years (208 draws)"', 'columnheader "Number"',
+    `row "1 ${counts[0]}"`, `row "42 ${counts[41]}"`,
+  ], 'the frequency window');
+  console.log('ok: the frequency window\'s figures in the tree, as the report gives them');
+
+  // A click as a screen reader sends it, on a button that has no focus.
+  tab.actions.push('button:1013');
+  await tab.page.getByRole('button', {name: 'Exit', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, "Frequency Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  tab.actions.push('button:1001');
+  await tab.page.getByRole('button', {name: 'Regression Analyses', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, 'Regression Analyzer opened.');
+
+  // Tab in the page is Tab in the program, and the reverse.
+  if ((await focusedText(tab)) !== 'Regression Analyzer') fail('the new window\'s title has no focus');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await tab.expectRender('Tab in the page moves the program\'s focus');
+  if ((await focusedText(tab)) !== 'Number UP') fail(`the page's focus is on ${await focusedText(tab)}`);
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Tested number 2.');
+  await expectInTree(tab, ['paragraph: "Tested number: 2"'], 'the regression window');
+  await tab.expectRender('Number UP pressed from the page');
+  await tab.page.focus('#screen');
+  await tab.key('Tab', 'Tab');
+  if ((await focusedText(tab)) !== 'Exit') fail('the program\'s Tab does not move the page\'s focus');
+  await tab.expectRender('Tab in the program moves the page\'s focus');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Regression Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  console.log('ok: the page\'s focus and the program\'s follow each other');
+
+  // A draw entered with the keyboard alone.
+  const numbers = [5, 12, 19, 26, 33, 40];
+  for (let i = 0; i < 9; ++i) await pageKey(tab, 'Tab', 'key:Tab');
+  if ((await focusedText(tab)) !== 'Enter New or Change Old Data') fail('Tab missed the data entry button');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Enter New or Change Old Data - Select Date opened.');
+  for (let i = 0; i < 5; ++i) await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Enter', 'key:Return');  // 1 Draw Ahead: the next draw
+  for (let i = 0; i < 4; ++i) await pageKey(tab, 'Shift+Tab', null);
+  await pageKey(tab, 'Enter', 'button:1020');  // Enter/Change Data
+  await expectAnnouncement(tab, 'Enter New Data opened.');
+  for (const n of numbers) {
+    for (const digit of String(n)) await pageKey(tab, digit, `key:${digit}`);
+    await pageKey(tab, 'Enter', 'key:Return');
+  }
+  await tab.expectRender('six numbers typed while the page\'s focus is on the window\'s title');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Enter', 'key:Return');  // Save New Data and Exit
+  await expectAnnouncement(tab, 'Enter New Data closed, back to Enter New or Change Old Data - Select Date.');
+  await tab.expectRender('the draw saved from the keyboard alone');
+  const journal = await storedJournal(tab);
+  if (journal !== 'zentavo-journal 1\n' + journalLine('append', 1380, numbers)) {
+    fail(`after the keyboard's save localStorage holds ${JSON.stringify(journal)}`);
+  }
+  console.log('ok: a draw entered with the keyboard alone is saved');
+}
+
 async function main() {
   const server = await serveFolder(site);
   const url = `${server.url}/index.html?clock=${kClock}`;
@@ -416,6 +545,14 @@ async function main() {
     const after = await third.state();
     if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
+
+    // A profile of its own: its own storage and tab lock.
+    const reading = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const reader = new Tab(await reading.newPage());
+    reader.page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    await reader.open(url);
+    await screenInWords(reader);
+    await reading.close();
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);
