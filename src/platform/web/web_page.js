@@ -219,6 +219,9 @@ var ZentavoPageLibrary = {
     ZentavoPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
     ZentavoPage.listeners = [];
     ZentavoPage.backend = 0;
+    // Controls that can no longer act would mislead: the line under the
+    // canvas says what happened.
+    ZentavoPage.mirror().replaceChildren();
   },
 
   zentavo_page_status: function(state, line) {
