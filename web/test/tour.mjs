@@ -422,6 +422,15 @@ async function screenInWords(tab) {
   await expectAnnouncement(tab, "Regression Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
   console.log('ok: the page\'s focus and the program\'s follow each other');
 
+  await tab.click(635, 8);  // the minimize box
+  await tab.expectRender('minimized');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer minimized.");
+  await expectInTree(tab, ['button "Frequency Analyses" [disabled]'], 'the minimized screen');
+  await tab.page.focus('#mirror h1');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer restored.");
+  await tab.page.focus('#mirror h1');
+
   // A draw entered with the keyboard alone.
   const numbers = [5, 12, 19, 26, 33, 40];
   for (let i = 0; i < 9; ++i) await pageKey(tab, 'Tab', 'key:Tab');
@@ -447,6 +456,30 @@ async function screenInWords(tab) {
     fail(`after the keyboard's save localStorage holds ${JSON.stringify(journal)}`);
   }
   console.log('ok: a draw entered with the keyboard alone is saved');
+  await pageControlsNamedAndReached(tab);
+}
+
+// The page's own controls beside the screen: each has a name, and Tab from
+// the screen in words reaches each of them.
+async function pageControlsNamedAndReached(tab) {
+  const page = tab.page;
+  const controls = await page.$$eval('button, input, select, textarea, a[href]', (all) => all
+      .filter((c) => !document.getElementById('mirror').contains(c))
+      .map((c, i) => { c.dataset.pageControl = String(i); return i; }));
+  const unnamed = (await page.locator('body').ariaSnapshot()).split('\n')
+      .filter((l) => /^\s*- (button|link|textbox|combobox|checkbox)\s*(\[[^\]]*\])?$/.test(l));
+  if (unnamed.length) fail(`the page has controls without a name: ${unnamed.join(', ')}`);
+  await page.locator('#mirror button').last().focus();
+  const reached = new Set();
+  for (let i = 0; i < controls.length + 2; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate(() => document.activeElement.dataset.pageControl ?? 'none');
+    if (at === 'none') break;  // round to the canvas, where Tab is the program's
+    reached.add(Number(at));
+  }
+  const missed = controls.filter((c) => !reached.has(c));
+  if (missed.length) fail(`Tab does not reach ${missed.length} of the page's controls`);
+  console.log(`ok: the page's ${controls.length} controls of its own have names and Tab reaches them`);
 }
 
 async function main() {
