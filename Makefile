@@ -1,28 +1,46 @@
-# The commands of the README. Each installs what is missing, then builds.
+# The commands of the README. Each installs what is missing for it (a group
+# of tools/install-deps.sh), then builds.
 BUILD ?= build
 RELEASE ?= build-release
 JOBS ?= $(shell nproc)
+# CI sets ZENTAVO_WERROR=ON: warnings then stop the build (native and web).
+ZENTAVO_WERROR ?= OFF
 
 .PHONY: run test bench deps configure clean
 
+# deps installs every package any target needs; deps-GROUP (run, cli,
+# test, web, package, bench, fuzz) those of one target.
+DEPS_GROUPS = $(addprefix deps-,run cli test web package bench fuzz)
+.PHONY: $(DEPS_GROUPS)
 deps:
 	@./tools/install-deps.sh
+$(DEPS_GROUPS):
+	@./tools/install-deps.sh $(@:deps-%=%)
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A build folder is configured once for the program alone; a target that
+# needs more packages configures it again after installing them, so that
+# CMake finds what an earlier, smaller target went without.
+CONFIGURE_BUILD = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
+CONFIGURE_RELEASE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-$(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+$(BUILD)/build.ninja: | deps-run
+	$(CONFIGURE_BUILD)
 
-run: deps $(RELEASE)/build.ninja
+$(RELEASE)/build.ninja: | deps-run
+	$(CONFIGURE_RELEASE)
+
+run: deps-run $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target zentavo
 	./$(RELEASE)/src/app/zentavo
 
-test: deps $(BUILD)/build.ninja
+test: deps-test
+	$(CONFIGURE_BUILD)
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: deps $(RELEASE)/build.ninja
+bench: deps-bench
+	$(CONFIGURE_RELEASE)
 	cmake --build $(RELEASE) -j $(JOBS)
 	./bench/run.sh $(RELEASE)
 
@@ -30,19 +48,24 @@ clean:
 	rm -rf $(BUILD) $(RELEASE)
 
 # Installs the Release build under PREFIX (/usr/local unless given), or
-# builds the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
+# removes what that put there (uninstall, with the same PREFIX), or builds
+# the Debian package zentavo_VERSION_ARCH.deb in $(RELEASE).
 PREFIX ?= /usr/local
 INSTALLED = zentavo zentavo-cli zentavo_data
-.PHONY: install package
+.PHONY: install uninstall package
 
-install: deps $(RELEASE)/build.ninja
+install: deps-package
+	$(CONFIGURE_RELEASE)
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cmake --install $(RELEASE) --prefix $(PREFIX) --strip
+	./tools/install.sh $(RELEASE) $(PREFIX) --strip
 
-package: deps $(RELEASE)/build.ninja
-	@./tools/install-deps.sh dpkg-dev file
+uninstall:
+	./tools/uninstall.sh $(RELEASE) $(PREFIX)
+
+package: deps-package
+	$(CONFIGURE_RELEASE)
 	cmake --build $(RELEASE) -j $(JOBS) --target $(INSTALLED)
-	cd $(RELEASE) && cpack -G DEB
+	./tools/package.sh $(RELEASE) $(RELEASE)
 
 # Robustness. test-sanitize builds and runs every test under AddressSanitizer
 # and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan). soak
@@ -52,24 +75,25 @@ SOAK_EVENTS ?= 10000000
 FUZZ_SECONDS ?= 60
 .PHONY: test-sanitize soak fuzz
 
-test-sanitize: deps
-	cmake --preset sanitize
+test-sanitize: deps-test
+	cmake --preset sanitize -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
 	ASAN_OPTIONS=detect_leaks=0 cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-soak: deps $(BUILD)/build.ninja
+soak: deps-test
+	$(CONFIGURE_BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target system_tests
 	cd $(BUILD) && ZENTAVO_SOAK_EVENTS=$(SOAK_EVENTS) ctest -R RandomUse --timeout 86400 \
 	  --output-on-failure -j $(JOBS)
 
-fuzz: deps
-	@./tools/install-deps.sh clang libclang-rt-14-dev
+fuzz: deps-fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(JOBS) ./fuzz/build.sh
 
 # Renders the pictures of the README into docs/screenshots/ from the program
 # as it is now; commit them with the change that altered a window.
 .PHONY: screenshots
-screenshots: deps $(BUILD)/build.ninja
+screenshots: deps-cli
+	$(CONFIGURE_BUILD)
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo-cli
 	./tools/screenshots.sh $(BUILD)/src/app/zentavo-cli docs/screenshots
 
@@ -78,14 +102,11 @@ screenshots: deps $(BUILD)/build.ninja
 WEB ?= build-web
 WEB_PORT ?= 8000
 
-.PHONY: web web-deps web-serve clean-web
+.PHONY: web web-serve clean-web
 
-web-deps:
-	@./tools/install-deps.sh emscripten
-
-web: web-deps $(BUILD)/build.ninja
+web: deps-web $(BUILD)/build.ninja
 	cmake --build $(BUILD) --target zentavo_font_table
-	JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
+	ZENTAVO_WERROR=$(ZENTAVO_WERROR) JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
 
 web-serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops the server."

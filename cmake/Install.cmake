@@ -8,6 +8,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(ZENTAVO_MAINTAINER "Seed 8d7483f9 maintainers <maintainers@users.noreply.c-seed-8d7483f9.example>"
     CACHE STRING "Name <address> of the person or team the Debian package names as its maintainer")
+# Software centres link there and load the screenshots of docs/screenshots/
+# from its screenshots/ folder.
+set(ZENTAVO_HOMEPAGE "https://c-seed-8d7483f9.example/zentavo"
+    CACHE STRING "Address of the analyzer's web page, named in its AppStream metadata")
 # Raised when the package changes but the program does not.
 set(ZENTAVO_DEB_RELEASE 1)
 set(ZENTAVO_DEB_VERSION ${PROJECT_VERSION}-${ZENTAVO_DEB_RELEASE})
@@ -18,7 +22,7 @@ foreach(program zentavo zentavo-cli)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   else()
-    message(WARNING "${program} is not built here, so the install and the package leave it out")
+    message(STATUS "${program} is not built here, so the install and the package leave it out")
   endif()
 endforeach()
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two fuzz targets with clang's libFuzzer, AddressSanitizer and
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs each for FUZZ_SECONDS seconds
 # (default 60) from the checked-in seeds. New inputs go to the build
 # directory, never into fuzz/corpus. FUZZ_RUN=0 only builds.
@@ -23,15 +23,19 @@ cmake --build "$build_dir" -j "$jobs" --target zentavo_system zentavo_history ze
 
 libs=("$build_dir/src/libzentavo_system.a" "$build_dir/src/libzentavo_platform.a"
       "$build_dir/src/libzentavo_history.a")
-for target in actions journal; do
+# The CSV reader and planner are part of zentavo-cli, not of a library.
+csv_sources=("$source_dir"/src/app/cli/{csv_draws,csv_format,cli_options}.cc)
+for target in actions journal csv; do
+  extra=()
+  [ "$target" = csv ] && extra=("${csv_sources[@]}")
   clang++ -std=c++17 -O1 -g $instrument -fsanitize=fuzzer -I"$source_dir/src" -I"$source_dir" \
-    "$source_dir/fuzz/${target}_fuzzer.cc" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
+    "$source_dir/fuzz/${target}_fuzzer.cc" "${extra[@]}" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
 done
 echo "fuzzers in $build_dir"
 
 [ "${FUZZ_RUN:-1}" = 0 ] && exit 0
 unset ASAN_OPTIONS
-for target in actions journal; do
+for target in actions journal csv; do
   work="$build_dir/corpus/$target"
   mkdir -p "$work"
   echo "== ${target}_fuzzer for ${seconds}s"

@@ -1,23 +1,57 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking need,
-# only when some are missing. apt-get update runs once, before the install.
+# Installs the Debian packages a make target needs, only when some are
+# missing. apt-get update runs once, before the install.
+#
+#   tools/install-deps.sh [GROUP | PACKAGE]...
+#
+# A GROUP is what one target needs (run, cli, test, web, package, bench,
+# fuzz); any other word is a package name. No words at all means every group.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config make
-  libsdl2-dev libpng-dev libfreetype-dev xfonts-base
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool xclip python3
+# Building and running the program: compiler, build tools, the libraries it
+# links and the font its glyphs are made from.
+run=(cmake ninja-build g++ pkg-config make libsdl2-dev libpng-dev libfreetype-dev xfonts-base)
+# zentavo-cli as well: its statistics need Boost's distributions.
+cli=("${run[@]}" libboost-math-dev)
+# Every test: the real window under Xvfb with a window manager, the browser
+# version in chromium driven from Node.js, the install and package checks.
+test=("${cli[@]}" libgtest-dev libgmock-dev
+  xvfb xdotool xclip x11-utils openbox python3
   desktop-file-utils lintian netpbm dpkg-dev file
-  emscripten chromium
-  libboost-math-dev
-  e2fsprogs
-)
-if [ "$#" -gt 0 ]; then packages+=("$@"); fi
+  appstream e2fsprogs
+  emscripten chromium nodejs npm)
+web=("${run[@]}" emscripten python3)
+package=("${cli[@]}" dpkg-dev file)
+bench=("${cli[@]}" libbenchmark-dev python3-matplotlib)
+fuzz=("${run[@]}" clang libclang-rt-14-dev)
+
+words=("$@")
+[ "${#words[@]}" -gt 0 ] || words=(test web package bench fuzz)
+packages=()
+for word in "${words[@]}"; do
+  case "$word" in
+    run | cli | test | web | package | bench | fuzz)
+      declare -n group="$word"
+      packages+=("${group[@]}")
+      unset -n group
+      ;;
+    *) packages+=("$word") ;;
+  esac
+done
+
+installed() {
+  case "$1" in
+    # A Node.js from elsewhere (one that bundles its own npm) does as well as
+    # Debian's; installing Debian's npm over it can conflict.
+    nodejs) command -v node >/dev/null 2>&1 && return 0 ;;
+    npm) command -v npm >/dev/null 2>&1 && return 0 ;;
+  esac
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! installed "$p" && [[ " ${missing[*]} " != *" $p "* ]]; then
     missing+=("$p")
   fi
 done

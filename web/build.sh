@@ -7,6 +7,7 @@
 # FONT_TABLE is the generated/font_table.cc of a native build (the browser
 # build has no FreeType to make it); TREE_DIR holds the emscripten build
 # tree, kept between runs so that a rebuild compiles only what changed.
+# ZENTAVO_WERROR=ON in the environment makes warnings errors.
 set -euo pipefail
 
 if [ "$#" -ne 3 ]; then
@@ -37,7 +38,7 @@ for modules in /usr/share/nodejs /usr/lib/nodejs; do
 done
 
 emcmake cmake -S "$source_dir/web" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZENTAVO_FONT_TABLE="$font_table" >/dev/null
+  -DZENTAVO_FONT_TABLE="$font_table" -DZENTAVO_WERROR="${ZENTAVO_WERROR:-OFF}" >/dev/null
 cmake --build "$tree" -j "${JOBS:-2}"
 
 mkdir -p "$out"

@@ -9,7 +9,6 @@ namespace zentavo {
 namespace {
 
 constexpr double kHitHeight = 270.0;  // pixels of a frequency of 1
-constexpr int kLineRightX = 629;
 
 std::string PadLeft(const std::string& text, size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

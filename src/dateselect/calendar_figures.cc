@@ -4,7 +4,6 @@ namespace zentavo {
 
 namespace {
 
-constexpr int kCentredLineWidth = 50;
 constexpr int kTitleWidth = 30;
 
 }  // namespace

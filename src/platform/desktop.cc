@@ -80,7 +80,7 @@ void Desktop::CloseWindow(Window* window) {
   if (focus_window_ && focus_window_->closed_) {
     Window* next = window->owner_ && IsOpen(window->owner_) ? window->owner_ : TopWindow();
     focus_window_ = nullptr;
-    if (next) Activate(next, 0);
+    if (next) Activate(next, ReturningFocusButton(next));
   }
   // The program ends with its root window; a dialog without an owner is not one.
   if (window->owner_ == nullptr && !window->modal_) quit_requested_ = true;
@@ -223,7 +223,10 @@ bool Desktop::AcceptsInput(const Window* w) const {
 void Desktop::Activate(Window* w, int button_id) {
   if (!IsOpen(w)) return;
   if (focus_window_ != w) {
-    if (focus_window_ && IsOpen(focus_window_)) DamageScreen(focus_window_->frame_);
+    if (focus_window_ && IsOpen(focus_window_)) {
+      focus_window_->left_focus_button_ = focus_button_;
+      DamageScreen(focus_window_->frame_);
+    }
     DamageScreen(w->frame_);
   } else if (focus_button_ != button_id) {
     DamageScreen(w->client_rect());
@@ -231,6 +234,10 @@ void Desktop::Activate(Window* w, int button_id) {
   focus_window_ = w;
   focus_button_ = w->FindButton(button_id) ? button_id : 0;
   Raise(w);
+}
+
+int Desktop::ReturningFocusButton(const Window* w) const {
+  return w == focus_window_ ? focus_button_ : w->left_focus_button_;
 }
 
 void Desktop::Raise(Window* w) {
@@ -273,7 +280,7 @@ bool Desktop::ChooseMenuCommand(Window* window, int command) {
   if (!IsOpen(window) || !AcceptsInput(window)) return false;
   if (!MenuItemEnabled(window, command)) return false;
   CloseMenus();
-  Activate(window, focus_window_ == window ? focus_button_ : 0);
+  Activate(window, ReturningFocusButton(window));
   SendCommand(window, command);
   EndOfEvent();
   return true;
@@ -324,12 +331,36 @@ void Desktop::Minimize() {
   CloseMenus();
   minimized_ = true;
   for (const auto& w : stack_) w->visible_ = false;
+  if (minimize_host_) {
+    host_hidden_ = false;
+    minimize_host_();
+    return;
+  }
   DamageScreen(screen_.Bounds());
+}
+
+void Desktop::SetHostMinimize(std::function<void()> minimize_host) {
+  minimize_host_ = std::move(minimize_host);
+}
+
+void Desktop::HostWindowHidden() {
+  if (!minimize_host_) return;
+  if (!minimized_) {
+    CloseMenus();
+    minimized_ = true;
+    for (const auto& w : stack_) w->visible_ = false;
+  }
+  host_hidden_ = true;
+}
+
+void Desktop::HostWindowShown() {
+  if (minimize_host_ && host_hidden_) Restore();
 }
 
 void Desktop::Restore() {
   if (!minimized_) return;
   minimized_ = false;
+  host_hidden_ = false;
   for (const auto& w : stack_) {
     w->visible_ = true;
     InvalidateRect(w.get(), w->client_.Bounds(), Erase::kYes);
@@ -375,6 +406,9 @@ Rect Desktop::Update() {
 }
 
 void Desktop::Compose(Rect damage) {
+  // The host shows nothing of a minimized screen; it keeps its last
+  // picture, for the host's own previews.
+  if (minimized_ && minimize_host_) return;
   Canvas canvas(screen_, damage);
   if (minimized_) {
     canvas.FillRect(damage, style::kDesktopColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,18 @@ class Desktop {
   // window's menu has no such item or it is gray, or input is refused.
   bool ChooseMenuCommand(Window* window, int command);
 
+  // --- The host window, for a backend whose screen is a window of a host
+  // desktop ----------------------------------------------------------------
+  // Minimizing the main window then calls minimize_host, which asks the
+  // host to iconify that window, in place of showing the program icon on
+  // this screen. Empty (the default) keeps the icon.
+  void SetHostMinimize(std::function<void()> minimize_host);
+  // The host iconified its window (from our minimize box or its own): the
+  // main window is minimized.
+  void HostWindowHidden();
+  // The host shows its window again: a main window it hid is restored.
+  void HostWindowShown();
+
   // --- Output -----------------------------------------------------------
   // Runs pending paints and composites what changed. Returns the changed
   // part of the screen (empty when nothing changed).
@@ -94,6 +107,9 @@ class Desktop {
   Window* WindowAt(Point screen) const;
   bool AcceptsInput(const Window* w) const;
   void Activate(Window* w, int button_id);
+  // The button that gets the focus when w becomes active without a click
+  // on a button: the one that had it when w was last active.
+  int ReturningFocusButton(const Window* w) const;
   void Raise(Window* w);
   void DamageScreen(Rect r);
   // Invalidates, with erasing, what each window shows inside screen_rect.
@@ -149,6 +165,10 @@ class Desktop {
   Point keyboard_move_start_;
   bool alt_down_alone_ = false;
   bool minimized_ = false;
+  std::function<void()> minimize_host_;
+  // Minimized and the host has hidden its window; until then input shows
+  // that the host keeps it on view.
+  bool host_hidden_ = false;
   bool quit_requested_ = false;
   Rect damage_;
   int dispatch_depth_ = 0;

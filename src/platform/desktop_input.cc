@@ -26,7 +26,10 @@ void Desktop::MouseDown(Point p, MouseButton button) {
     return EndOfEvent();  // the click that closes a menu does nothing else
   }
   if (minimized_) {
-    if (button == MouseButton::kLeft && IconRect().Contains(p)) Restore();
+    // A host that left its window on view (no window manager) gets it back
+    // with a click anywhere: there is no icon to click.
+    bool restores = minimize_host_ ? !host_hidden_ : IconRect().Contains(p);
+    if (button == MouseButton::kLeft && restores) Restore();
     return EndOfEvent();
   }
   Window* w = WindowAt(p);
@@ -38,7 +41,7 @@ void Desktop::MouseDown(Point p, MouseButton button) {
   if (button == MouseButton::kLeft && MenuBarRect(*w).Contains(p)) {
     Window* bar_window = nullptr;
     int index = -1;
-    Activate(w, focus_window_ == w ? focus_button_ : 0);
+    Activate(w, ReturningFocusButton(w));
     if (BarHit(p, &bar_window, &index)) {
       OpenMenuBar(w, index, true);
       menu_->pointer_pressed = true;
@@ -51,7 +54,7 @@ void Desktop::MouseDown(Point p, MouseButton button) {
 
 bool Desktop::CaptionMouseDown(Window* w, Point p) {
   Rect caption = CaptionRect(*w);
-  Activate(w, focus_window_ == w ? focus_button_ : 0);
+  Activate(w, ReturningFocusButton(w));
   if (w->style_ != FrameStyle::kPopup && style::SystemMenuBox(caption).Contains(p)) {
     OpenSystemMenu(w);
     return true;

@@ -104,6 +104,8 @@ class Window {
   bool closed_ = false;
   bool visible_ = true;
   bool modal_ = false;
+  // The button that had the focus when the window stopped being active.
+  int left_focus_button_ = 0;
 };
 
 }  // namespace zentavo

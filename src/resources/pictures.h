@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/icon_image.h"
 
 namespace zentavo {
 
@@ -8,5 +9,9 @@ namespace zentavo {
 const Bitmap& Bitmap1();
 // The program icon, 32 x 32.
 const Bitmap& ProgramIcon();
+// The program icon as the host desktop shows it (window icon, icon theme):
+// the ground around the ball, all that the edges reach through the ground
+// colour, is transparent; the light grey inside the ball stays.
+IconImage ProgramIconImage();
 
 }  // namespace zentavo

@@ -23,6 +23,10 @@ std::string WindowFileStem(int window_state) {
   return stem;
 }
 
+LocalTime LocalTimeOf(const std::tm& t) {
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
 std::string ScreenFileName(int window_state, const LocalTime& t) {
   char when[40];
   std::snprintf(when, sizeof when, "-%04d-%02d-%02d-%02d%02d%02d.png", t.year, t.month, t.day, t.hour,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // The name a saved screen gets: the program, the open window and the time,
@@ -10,6 +11,9 @@ struct LocalTime {
   int year = 0, month = 0, day = 0;
   int hour = 0, minute = 0, second = 0;
 };
+
+// The fields of what localtime_r gives.
+LocalTime LocalTimeOf(const std::tm& t);
 
 // "zentavo-frequency-analyzer" for WindowState 1, "zentavo-main-window" for 0.
 std::string WindowFileStem(int window_state);

@@ -12,6 +12,7 @@ namespace zentavo::cli {
 namespace {
 
 using app_testing::Record;
+using namespace std::string_literals;
 
 // The draw schedule by day numbers of the civil calendar: weekly on
 // Saturdays from 1983-05-07, then from 1984-07-18 on Wednesday and
@@ -75,11 +76,23 @@ class CsvImport : public ::testing::Test {
   const std::string header_ = std::string(kDrawsCsvHeader) + "\r\n";
 };
 
-TEST_F(CsvImport, TheSameRowsAgainAreRefusedAsHeldAlready) {
+// So that a script may run the same import again.
+TEST_F(CsvImport, TheSameRowsAgainAreSoundWithNothingToAdd) {
   const CsvImportPlan plan = PlanCsvImport(DrawsCsv(history_), history_);
+  EXPECT_TRUE(plan.faults.empty()) << plan.faults[0];
   EXPECT_TRUE(plan.draws.empty());
-  ASSERT_EQ(plan.faults.size(), 1u);
-  EXPECT_EQ(plan.faults[0], "every row is a draw held already; there is nothing to add");
+  EXPECT_EQ(plan.first_index, 1380);
+}
+
+// What spreadsheets write for "CSV UTF-8" starts with a byte order mark.
+TEST_F(CsvImport, AByteOrderMarkBeforeTheHeaderIsPassedOver) {
+  for (const std::string& header : {header_, std::string("date,n1,n2,n3,n4,n5,n6\r\n")}) {
+    const bool full = header == header_;
+    const std::string row = full ? Row(1380, "1,2,3,4,5,6") : "1997-03-01,1,2,3,4,5,6\r\n";
+    const CsvImportPlan plan = PlanCsvImport("\xEF\xBB\xBF" + header + row, history_);
+    EXPECT_TRUE(plan.faults.empty()) << plan.faults[0];
+    EXPECT_EQ(plan.draws, std::vector<DrawRecord>{Record(1, 2, 3, 4, 5, 6)});
+  }
 }
 
 TEST_F(CsvImport, AnExportWithRowsAddedAddsThoseRows) {
@@ -150,6 +163,26 @@ TEST_F(CsvImport, EveryFaultIsNamedByItsLineAndNothingIsPlanned) {
       {"a broken quote",
        Row(1380, "1,2,3,4,5,6") + "1381,\"1997-03-05,Wednesday,1,2,3,4,5,6\r\n",
        {"line 3: a quoted field is not closed"}},
+      {"a NUL after a number",
+       "1380,1997-03-01,Saturday,1\0zz,2,3,4,5,6\r\n"s,
+       {"line 2: byte 0x00 at column 27 is not text (a NUL); a CSV file of draws holds only "
+        "dates, names and numbers"}},
+      {"control bytes after the last number",
+       Row(1380, "1,2,3,4,5,6\0\1\2"s),
+       {"line 2: byte 0x00 at column 37 is not text (a NUL); a CSV file of draws holds only "
+        "dates, names and numbers"}},
+      {"a byte beyond ASCII",
+       Row(1380, "1,2,3,4,5,6") + "1381,1997-03-05,Mi\xC3\xA9rcoles,1,2,3,4,5,6\r\n",
+       {"line 3: byte 0xc3 at column 19 is not text (not printable ASCII); a CSV file of draws "
+        "holds only dates, names and numbers"}},
+      {"a byte order mark that does not lead the file",
+       "\xEF\xBB\xBF" + Row(1380, "1,2,3,4,5,6"),
+       {"line 2: byte 0xef at column 1 is not text (not printable ASCII); a CSV file of draws "
+        "holds only dates, names and numbers"}},
+      {"a NUL inside quotes",
+       "1380,\"1997-03-01\0\",Saturday,1,2,3,4,5,6\r\n"s,
+       {"line 2: byte 0x00 at column 17 is not text (a NUL); a CSV file of draws holds only "
+        "dates, names and numbers"}},
       {"several faults",
        Row(1380, "1,1,3,4,5,6") + Row(1381, "1,2,3,4,5,99") + "1382,1997-03-08\r\n",
        {"line 2: number 1 is repeated", "line 3: number 99 is outside 1..42",
@@ -174,6 +207,11 @@ TEST_F(CsvImport, AFileWithoutItsHeaderOrRowsIsRefused) {
                                "or 'date,n1,n2,n3,n4,n5,n6'"});
   EXPECT_EQ(PlanCsvImport(header_, history_).faults,
             std::vector<std::string>{"no draws follow the header"});
+  EXPECT_EQ(PlanCsvImport("index,date,weekday,n1,n2,n3,n4,n5,n6\0\r\n"s, history_).faults,
+            std::vector<std::string>{
+                "line 1: byte 0x00 at column 37 is not text (a NUL); a CSV file of draws holds "
+                "only dates, names and numbers; the header must be "
+                "'index,date,weekday,n1,n2,n3,n4,n5,n6' or 'date,n1,n2,n3,n4,n5,n6'"});
 }
 
 TEST_F(CsvImport, NoDrawPastTheLargestHistory) {

@@ -85,7 +85,7 @@ TEST(SaveScreenPicture, AFolderThatIsGoneIsNamedAsTheReason) {
   Surface screen(8, 8);
   std::string error;
   EXPECT_FALSE(SaveScreenPicture(MakeTempDirectory() + "/gone/shot.png", screen, &error));
-  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 class FixedClock : public Clock {

@@ -367,6 +367,92 @@ TEST(DesktopWindows, MinimizeHidesEverythingAndTheIconRestores) {
   EXPECT_NE(f.desktop.TopWindow(), nullptr);
 }
 
+TEST(DesktopFocus, AWindowActiveAgainGivesTheFocusBackToItsButton) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.desktop.KeyDown(Key::kTab);
+  f.desktop.KeyDown(Key::kTab);
+  ASSERT_EQ(f.desktop.FocusButton(), 1001);
+  Window* child = f.Open("child", main, FrameStyle::kPopup, {100, 100, 500, 400});
+  EXPECT_EQ(f.desktop.FocusWindow(), child);
+  EXPECT_EQ(f.desktop.FocusButton(), 0);
+  f.desktop.CloseWindow(child);
+  EXPECT_EQ(f.desktop.FocusWindow(), main);
+  EXPECT_EQ(f.desktop.FocusButton(), 1001);
+  f.desktop.KeyDown(Key::kSpace);
+  EXPECT_EQ(f.log, std::vector<std::string>{"main:1001"});
+}
+
+// A backend whose screen is a window of a host desktop: minimizing goes to
+// the host, and the host's showing the window again restores.
+struct HostFixture : Fixture {
+  HostFixture() {
+    desktop.SetHostMinimize([this] { ++host_minimizes; });
+    main = Open("main", nullptr, FrameStyle::kMain);
+    Open("child", main, FrameStyle::kPopup, {100, 100, 500, 400});
+  }
+  void ClickMinimizeBox() { Click({main->frame().right - 5, 8}); }
+  Window* main = nullptr;
+  int host_minimizes = 0;
+};
+
+TEST(DesktopHostWindow, MinimizeAsksTheHostAndLeavesTheScreenAsItWas) {
+  HostFixture f;
+  const std::vector<uint32_t> before = f.desktop.screen().pixels();
+  f.ClickMinimizeBox();
+  EXPECT_EQ(f.host_minimizes, 1);
+  EXPECT_TRUE(f.desktop.minimized());
+  EXPECT_EQ(f.desktop.TopWindow(), nullptr);
+  EXPECT_TRUE(f.desktop.screen().pixels() == before) << "the desktop icon was painted";
+}
+
+TEST(DesktopHostWindow, ShownAgainAfterTheHostHidItRestoresAsTheIconDoes) {
+  HostFixture f;
+  f.ClickMinimizeBox();
+  // Events the host sent before it hid the window do not restore.
+  f.desktop.HostWindowShown();
+  EXPECT_TRUE(f.desktop.minimized());
+  f.desktop.HostWindowHidden();
+  const int paints = f.clients[0]->paints;
+  f.desktop.HostWindowShown();
+  f.desktop.Update();
+  EXPECT_FALSE(f.desktop.minimized());
+  EXPECT_GT(f.clients[0]->paints, paints) << "restored windows paint afresh";
+
+  Fixture icon;
+  Window* main = icon.Open("main", nullptr, FrameStyle::kMain);
+  icon.Open("child", main, FrameStyle::kPopup, {100, 100, 500, 400});
+  icon.Click({main->frame().right - 5, 8});
+  icon.Click({20, 440});
+  EXPECT_TRUE(f.desktop.screen().pixels() == icon.desktop.screen().pixels());
+}
+
+TEST(DesktopHostWindow, TheHostsOwnIconifyMinimizesAndRestores) {
+  HostFixture f;
+  f.desktop.HostWindowHidden();
+  EXPECT_TRUE(f.desktop.minimized());
+  EXPECT_EQ(f.host_minimizes, 0);
+  f.desktop.HostWindowShown();
+  EXPECT_FALSE(f.desktop.minimized());
+  EXPECT_NE(f.desktop.TopWindow(), nullptr);
+}
+
+TEST(DesktopHostWindow, AClickRestoresWhenTheHostLeftTheWindowOnView) {
+  HostFixture f;
+  f.ClickMinimizeBox();  // no window manager: nothing hides the window
+  Rect c = f.main->client_rect();
+  f.Click({c.left + 20, c.top + 270});  // on a button of the main window
+  EXPECT_FALSE(f.desktop.minimized());
+  EXPECT_TRUE(f.log.empty()) << "the click that restores does nothing else";
+}
+
+TEST(DesktopHostWindow, WithoutAHostTheHostsEventsChangeNothing) {
+  Fixture f;
+  f.Open("main", nullptr, FrameStyle::kMain);
+  f.desktop.HostWindowHidden();
+  EXPECT_FALSE(f.desktop.minimized());
+}
+
 TEST(DesktopWindows, AltF4ClosesTheMainWindowFromAnOwnedWindow) {
   Fixture f;
   Window* main = f.Open("main", nullptr, FrameStyle::kMain);

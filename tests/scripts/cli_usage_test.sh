@@ -32,6 +32,23 @@ frequency-chart --draw 0|draw counts high low scale step
 trend --draw 779 --number 5|draw number span last span_text end_date_text points
 skipping --number 42 --period 6|number period histogram open_gap
 patterns|columns
+regression --number=7|number periods
+conjunction --number=7 --period 3|number period counts drawn high low scale step
+dates --from=0 --to=3|dates
+CASES
+
+# An option's value after "=" is the same request as the value as a word.
+[ "$($cli report trend --draw=779 --number=5)" = "$($cli report trend --draw 779 --number 5)" ] ||
+  fail "report trend --draw=779 --number=5 differs from the spaced form"
+
+# --help and --version answer on standard output.
+while IFS='|' read -r args expected; do
+  out=$($cli $args 2>"$work/err") || fail "$args: exit $?"
+  [[ "$out" == *"$expected"* ]] || fail "$args printed '$out'"
+  [ -s "$work/err" ] && fail "$args said '$(cat "$work/err")' on standard error"
+done <<CASES
+--help|usage: zentavo-cli render
+--version|zentavo-cli $(sed -n 's/^project(zentavo VERSION \([0-9.]*\).*/\1/p' "$2/CMakeLists.txt")
 CASES
 
 # check: the keys of its JSON, and its table saying plainly what past
@@ -97,6 +114,18 @@ check 1 2 3 4 5 6 --to -1
 check 1 2 3 4 5 6 --from
 check 1 2 3 4 5 6 --format xml
 check 1 2 3 4 5 6 --period 1
+report regression --number 7 --number 8
+report regression --number=7 --number=7
+report regression --num 7
+report regression --number=
+report regression --number
+report overdue --stats=yes
+report frequency --period 1 --stats --stats
+report frequency -p 1
+render --client --client "$work/out.png"
+render --actions=wave:1 "$work/out.png"
+render --clock=x "$work/out.png"
+--bogus
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

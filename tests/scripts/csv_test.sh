@@ -22,18 +22,38 @@ head -n 1 "$work/export.csv" | cmp -s - <(printf 'index,date,weekday,n1,n2,n3,n4
   fail "the first line is not the header with its CRLF"
 [ "$(wc -l <"$work/export.csv")" -eq 1381 ] || fail "the export does not hold 1380 draws"
 
-# The same rows again: all held already.
-"$cli" import csv "$work/export.csv" 2>"$work/err"
+# The same rows again: all held already, which a script may run safely.
+"$cli" import csv "$work/export.csv" >"$work/out" 2>"$work/err"
 status=$?
-[ "$status" -eq 2 ] || fail "import of the export itself ended with $status, expected 2"
-grep -q "held already" "$work/err" || fail "no clear message: $(cat "$work/err")"
-[ ! -e "$journal" ] || fail "a refused import wrote the journal"
+[ "$status" -eq 0 ] || fail "import of the export itself ended with $status, expected 0: $(cat "$work/err")"
+grep -q "nothing to add" "$work/out" || fail "no clear message: $(cat "$work/out")"
+[ ! -e "$journal" ] || fail "an import with nothing to add wrote the journal"
+
+# What is not a CSV file of draws is named for what it is, and nothing is
+# read past a bound: a directory, a pipe, an endless device, a huge file.
+mkfifo "$work/fifo"
+truncate -s 17M "$work/huge.csv"
+while IFS='|' read -r file message; do
+  timeout 20 "$cli" import csv "$file" >/dev/null 2>"$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "import of $file ended with $status, expected 2"
+  grep -qF "$message" "$work/err" || fail "import of $file: no message '$message' in: $(cat "$work/err")"
+  grep -q "nothing was imported" "$work/err" || fail "import of $file: not told that nothing was imported"
+done <<CASES
+$work|it is a directory, not a regular file
+$work/fifo|it is a pipe (FIFO), not a regular file
+/dev/zero|it is a device, not a regular file
+$work/huge.csv|it is larger than 16 MiB
+$work/missing.csv|no such file
+CASES
+[ ! -e "$journal" ] || fail "a refused file wrote the journal"
 
 report() { "$cli" report "$@" 2>/dev/null; }
 report frequency-chart --draw 1379 >"$work/chart_before.json" || fail "report failed"
 
-# Two new draws added to the export, the second with its numbers unsorted.
-cp "$work/export.csv" "$work/added.csv"
+# Two new draws added to the export, the second with its numbers unsorted,
+# saved as a spreadsheet saves "CSV UTF-8": behind a byte order mark.
+{ printf '\xef\xbb\xbf'; cat "$work/export.csv"; } >"$work/added.csv"
 printf '1380,1997-03-01,Saturday,3,9,17,22,30,41\r\n1381,1997-03-05,Wednesday,40,2,11,29,5,36\r\n' >>"$work/added.csv"
 "$cli" import csv "$work/added.csv" >"$work/out" 2>"$work/err" || fail "import ended with $?: $(cat "$work/err")"
 [ "$(grep -c '^append ' "$journal")" -eq 2 ] || fail "the journal does not hold the two draws"
@@ -89,7 +109,7 @@ PY
 before=$(cksum <"$journal")
 next=$'1382,1997-03-08,Saturday'
 faulty() {  # name, rows after the header, expected message
-  printf 'index,date,weekday,n1,n2,n3,n4,n5,n6\r\n%s' "$2" >"$work/$1.csv"
+  printf 'index,date,weekday,n1,n2,n3,n4,n5,n6\r\n%b' "$2" >"$work/$1.csv"
   "$cli" import csv "$work/$1.csv" 2>"$work/err"
   local status=$?
   [ "$status" -eq 2 ] || fail "$1: import ended with $status, expected 2"
@@ -110,6 +130,22 @@ faulty repeated "$next,1,2,3,4,5,6"$'\r\n'"1383,1997-03-12,Wednesday,7,8,9,9,10,
 faulty outside "$next,1,2,3,4,5,43"$'\r\n' "line 2: number 43 is outside 1..42"
 faulty fields "$next,1,2,3,4,5"$'\r\n' "line 2: 8 fields, but the header has 9"
 faulty held $'1381,1997-03-05,Wednesday,1,2,3,4,5,6\r\n' "line 2: draw 1381 of 1997-03-05 (Wednesday) is held with other numbers"
+faulty nul "$next,1"'\x00zz,2,3,4,5,6'$'\r\n' "line 2: byte 0x00 at column 27 is not text (a NUL)"
+faulty control "$next,1,2,3,4,5,6"'\x00\x01\x02'$'\r\n' "line 2: byte 0x00 at column 37 is not text (a NUL)"
+
+# Thirty faulty rows: the first twenty are named, the rest counted.
+{ printf 'date,n1,n2,n3,n4,n5,n6\r\n'; for i in $(seq 30); do printf 'x,1,2,3,4,5,6\r\n'; done; } >"$work/many.csv"
+"$cli" import csv "$work/many.csv" 2>"$work/err"
+[ $? -eq 2 ] || fail "thirty faulty rows were not refused"
+[ "$(grep -c "is not a date" "$work/err")" -eq 20 ] || fail "not twenty faults named: $(cat "$work/err")"
+grep -q "and 10 more faults" "$work/err" || fail "the other faults are not counted: $(cat "$work/err")"
+
+# The rows of the last import once more: nothing to add, exit code 0.
+"$cli" import csv "$work/added.csv" >"$work/out" 2>"$work/err" ||
+  fail "the same import again ended with $?: $(cat "$work/err")"
+grep -q "nothing to add: every row is a draw held already; 1382 draws held" "$work/out" ||
+  fail "no clear message: $(cat "$work/out")"
+[ "$(cksum <"$journal")" = "$before" ] || fail "an import with nothing to add changed the journal"
 
 # While another copy runs, even a sound file is refused with exit code 3.
 printf 'date,n1,n2,n3,n4,n5,n6\r\n1997-03-08,1,2,3,4,5,6\r\n' >"$work/next.csv"

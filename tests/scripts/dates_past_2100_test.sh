@@ -70,12 +70,12 @@ PY
 
 # The export read back holds nothing new, and every row passes its checks.
 before=$(cksum <"$journal")
-"$cli" import csv "$work/export.csv" 2>"$work/err"
+"$cli" import csv "$work/export.csv" >"$work/out" 2>"$work/err"
 status=$?
-[ "$status" -eq 2 ] || fail "import of the export itself ended with $status, expected 2"
-grep -q "held already" "$work/err" || fail "the export was not read back as held: $(cat "$work/err")"
+[ "$status" -eq 0 ] || fail "import of the export itself ended with $status, expected 0"
+grep -q "nothing to add" "$work/out" "$work/err" || fail "the export was not read back as held: $(cat "$work/err")"
 [ "$(grep -c '^line ' "$work/err")" -eq 0 ] || fail "rows of the export were refused: $(head -3 "$work/err")"
-[ "$(cksum <"$journal")" = "$before" ] || fail "a refused import wrote the journal"
+[ "$(cksum <"$journal")" = "$before" ] || fail "an import with nothing to add wrote the journal"
 
 # The next draw on its real date is added.
 printf 'date,n1,n2,n3,n4,n5,n6\r\n2100-04-10,4,8,15,16,23,42\r\n' >"$work/next.csv"

@@ -2,13 +2,14 @@
 # Builds the Debian package of the build tree with CPack and checks it as
 # Debian would: the control fields, dependencies that name exactly the
 # packages of the shared libraries the programs load, the file list with
-# owners and modes, and lintian without errors. Lintian's warnings are
-# printed, not failed on.
+# owners and modes, the same bytes when packed again, and lintian without
+# errors. Lintian's warnings are printed, not failed on.
 #
 #   bash package_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -36,13 +37,32 @@ finish() {
 }
 trap finish EXIT
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 ||
-  fail "cpack failed: $(cat "$work/cpack.log")"
+# Packed as `make package` packs, with no SOURCE_DATE_EPOCH of the caller's.
+pack() { env -u SOURCE_DATE_EPOCH "$source/tools/package.sh" "$build" "$1"; }
+packed_at=$(date +%s)
+pack "$work/out" >"$work/cpack.log" 2>&1 || fail "tools/package.sh failed: $(cat "$work/cpack.log")"
 shopt -s nullglob
 debs=("$work"/out/*.deb)
 shopt -u nullglob
 [ "${#debs[@]}" -eq 1 ] || fail "cpack made ${#debs[@]} .deb files, not one: $(cat "$work/cpack.log")"
 deb=${debs[0]}
+
+# --- The same commit gives the same bytes, packed again at another time,
+# and every time in the package is the last commit's.
+clock_moved() { [ "$(date +%s)" -gt "$packed_at" ]; }
+until clock_moved; do sleep 0.2; done
+pack "$work/again" >"$work/cpack-again.log" 2>&1 || fail "tools/package.sh failed: $(cat "$work/cpack-again.log")"
+cmp "$deb" "$work/again/$(basename "$deb")" >&2 || fail "two packs of one build differ"
+if commit_time=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $4 "T" $5 }' | LC_ALL=C sort -u \
+    >"$work/times"
+  expected_time=$(date -u -d "@$commit_time" +%Y-%m-%dT%H:%M:%S)
+  [ "$(cat "$work/times")" = "$expected_time" ] ||
+    fail "the files' times are $(xargs <"$work/times"), not the last commit's $expected_time"
+  echo "ok: packed twice, the same bytes; every file dated $expected_time, the last commit's time"
+else
+  echo "ok: packed twice, the same bytes (not a git checkout: the commit's time is not checked)"
+fi
 
 # --- Control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -77,7 +97,8 @@ LC_ALL=C sort >"$work/expected-files" <<'EOF'
 /usr/share/icons/hicolor/32x32/apps/zentavo.png
 /usr/share/icons/hicolor/48x48/apps/zentavo.png
 /usr/share/man/man1/zentavo-cli.1.gz
-/usr/share/man/man6/zentavo.6.gz
+/usr/share/metainfo/example.c_seed_8d7483f9.zentavo.metainfo.xml
+/usr/share/man/man1/zentavo.1.gz
 EOF
 diff -u "$work/expected-files" "$work/files" >&2 || fail "the package's files differ from the list (- expected, + packed)"
 awk '$2 != "root/root" { print "owner " $2 ": " $6 }

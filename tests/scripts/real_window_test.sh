@@ -46,26 +46,8 @@ finish() {
 }
 trap finish EXIT
 
-# Runs "$@" until it succeeds, for about $1 seconds at most.
-within() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-# --- The X server: the first free display, its screen kept as an XWD file.
-mkdir -p "$work/fb"
-Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-screen_file=$work/fb/Xvfb_screen0
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work"
 
 # The program's files and lock live in the test's own folders; the
 # renderer gets folders of its own so that it never meets the running copy.

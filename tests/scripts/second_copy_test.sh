@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One copy at a time per journal: while the lock beside the journal is
 # held, a second zentavo ends at once with exit code 0 before opening any
-# window, and zentavo-cli render and import end with exit code 3 and write
+# window, saying why, and zentavo-cli render and import end with exit code 3 and write
 # nothing, whatever XDG_RUNTIME_DIR each of them has. A lock that cannot be
 # taken at all lets the program run, but with every save refused.
 set -u

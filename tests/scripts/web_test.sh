@@ -45,7 +45,10 @@ finish() {
 }
 trap finish EXIT
 
-"$source_dir/web/build.sh" "$font_table" "$build/web" "$build/web-site" >"$work/build.log" 2>&1 ||
+# The browser code is held to the native build's warning rule.
+werror=$(sed -n 's/^ZENTAVO_WERROR:BOOL=//p' "$build/CMakeCache.txt")
+ZENTAVO_WERROR=${werror:-OFF} "$source_dir/web/build.sh" "$font_table" "$build/web" "$build/web-site" \
+  >"$work/build.log" 2>&1 ||
   fail "the browser build failed: $(tail -n 30 "$work/build.log")"
 wasm_bytes=$(stat -c %s "$build/web-site/zentavo.wasm")
 echo "zentavo.wasm: $wasm_bytes bytes"

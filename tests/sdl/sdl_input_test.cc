@@ -167,6 +167,34 @@ TEST(SdlInput, CtrlCAndCtrlSGoToTheLoop) {
   }
 }
 
+TEST(SdlInput, TheHostHidingAndShowingTheWindowMinimizesAndRestores) {
+  auto window_event = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+  };
+  struct Case {
+    Uint8 hide;
+    Uint8 show;
+    EventEffect show_effect;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, EventEffect::kRepresent},
+      {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, EventEffect::kNone},
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_EXPOSED, EventEffect::kRepresent},
+      {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED, EventEffect::kNone},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.desktop.SetHostMinimize([] {});
+    DeliverSdlEvent(window_event(c.hide), 1, f.desktop);
+    EXPECT_TRUE(f.desktop.minimized()) << "hidden by event " << int{c.hide};
+    EXPECT_EQ(DeliverSdlEvent(window_event(c.show), 1, f.desktop), c.show_effect);
+    EXPECT_FALSE(f.desktop.minimized()) << "shown by event " << int{c.show};
+  }
+}
+
 TEST(SdlInput, PointsOffTheWindowStayOnTheScreen) {
   Fixture f;
   // A caption drag whose pointer leaves the window: the desktop sees a

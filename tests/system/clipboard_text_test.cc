@@ -155,6 +155,12 @@ TEST(ScreenFileName, NamesTheWindowAndTheTime) {
   EXPECT_EQ(ScreenFileName(4, {2027, 1, 2, 3, 4, 5}), "zentavo-overdue-chart-2027-01-02-030405.png");
   EXPECT_EQ(WindowFileStem(7), "zentavo-enter-new-or-change-old-data-select-date");
   EXPECT_EQ(WindowFileStem(5), "zentavo-frequency-chart-select-date");
+  std::tm tm{};
+  tm.tm_year = 126;
+  tm.tm_mon = 11;
+  tm.tm_mday = 22;
+  tm.tm_hour = 9;
+  EXPECT_EQ(ScreenFileName(0, LocalTimeOf(tm)), "zentavo-main-window-2026-12-22-090000.png");
 }
 
 }  // namespace

@@ -94,6 +94,42 @@ TEST(HelpDialogs, EveryItemOpensItsModalDialogAndClosesWithOkAndEsc) {
   }
 }
 
+// A Space after the dialog presses the button that had the focus before it,
+// as the same Space does with no dialog in between.
+TEST(HelpDialogs, TheFocusGoesBackToTheButtonThatHadIt) {
+  const struct {
+    const char* route;
+    const char* focus;
+    int help;
+  } kCases[] = {
+      {"", "key:Tab", 109},
+      {"", "key:Tab key:Tab key:Tab", 12},
+      {"button:1000", "key:Tab key:Tab", 109},
+      {"button:1001", "key:Tab", 110},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.route) + " " + c.focus + " menu:" + std::to_string(c.help));
+    SystemFixture with_dialog;
+    with_dialog.Do(std::string(c.route) + " " + c.focus);
+    Window* window = with_dialog.desktop.FocusWindow();
+    const int button = with_dialog.desktop.FocusButton();
+    ASSERT_NE(button, 0);
+    with_dialog.Choose(c.help);
+    ASSERT_NE(with_dialog.desktop.ModalDialog(), nullptr);
+    with_dialog.Do("key:Return");
+    EXPECT_EQ(with_dialog.desktop.FocusWindow(), window);
+    EXPECT_EQ(with_dialog.desktop.FocusButton(), button);
+    with_dialog.Do("key:Space");
+
+    SystemFixture without;
+    without.Do(std::string(c.route) + " " + c.focus + " key:Space");
+    EXPECT_EQ(with_dialog.top()->title(), without.top()->title());
+    EXPECT_EQ(with_dialog.state().WindowState, without.state().WindowState);
+    EXPECT_EQ(with_dialog.state().TimePeriod, without.state().TimePeriod);
+    EXPECT_EQ(with_dialog.state().TestedNumber, without.state().TestedNumber);
+  }
+}
+
 TEST(HelpDialogs, DialogsAreCentredAndFitTheScreen) {
   for (const DialogTemplate& d : AllDialogTemplates()) {
     SCOPED_TRACE(d.name);

@@ -2,9 +2,11 @@
 // after every step of a tour the canvas must equal, pixel for pixel, what
 // `zentavo-cli render` draws for the same actions. Then a draw is entered,
 // the page reloaded and the draw found again; a second tab must take no
-// input while the first holds the lock. In a browser profile of its own,
-// the page's copy of the screen in words is used as a screen reader's user
-// would: by role and name, with the page's keys, its live region heard.
+// input while the first holds the lock. Ctrl+C copies the open window's
+// figures and Ctrl+S downloads the screen; the draws go out and come back in
+// as CSV. In a browser profile of its own, the page's copy of the screen in
+// words is used as a screen reader's user would: by role and name, with the
+// page's keys, its live region heard.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
@@ -12,7 +14,7 @@
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
+import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
 
 import {decodePng} from './png.mjs';
@@ -31,9 +33,9 @@ function fail(message) {
   throw new Error(message);
 }
 
-// A render of actions by the native program, in folders of its own, over
-// the given journal text (none when null).
-function render(actions, journal) {
+// The native program run with args in folders of its own, over the given
+// journal text (none when null); what it prints, and its folder.
+function runNative(args, journal) {
   renders += 1;
   const home = path.join(work, `render${renders}`);
   const data = path.join(home, 'data');
@@ -43,27 +45,44 @@ function render(actions, journal) {
   if (journal !== null) {
     fs.writeFileSync(path.join(data, 'zentavo', 'draws.journal'), journal, {mode: 0o600});
   }
-  const out = path.join(home, 'expected.png');
-  execFileSync(cli, ['render', '--actions', actions.join(' '), '--clock', String(kClock), out], {
+  const out = execFileSync(cli, args(home), {
     env: {...process.env, XDG_DATA_HOME: data, XDG_RUNTIME_DIR: runtime, HOME: home},
-    stdio: ['ignore', 'ignore', 'inherit'],
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
-  return {file: out, image: decodePng(fs.readFileSync(out))};
+  return {home, out: out.toString()};
+}
+
+// A render of actions by the native program over the given journal.
+function render(actions, journal) {
+  const {home} = runNative((h) => ['render', '--actions', actions.join(' '), '--clock', String(kClock),
+                                   path.join(h, 'expected.png')], journal);
+  const file = path.join(home, 'expected.png');
+  return {file, image: decodePng(fs.readFileSync(file))};
+}
+
+function nativeOutput(args, journal) {
+  return runNative(() => args, journal).out;
+}
+
+// zlib's CRC-32, bit by bit: the Node.js of Debian 12 has no zlib.crc32.
+function crc32(text) {
+  let crc = 0xffffffff;
+  for (const byte of Buffer.from(text)) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
 }
 
 // The figures of `zentavo-cli report` for the built-in history.
 function report(args) {
-  const home = fs.mkdtempSync(path.join(work, 'report'));
-  const out = execFileSync(cli, ['report', ...args], {
-    env: {...process.env, XDG_DATA_HOME: home, XDG_RUNTIME_DIR: home, HOME: home},
-  });
-  return JSON.parse(out.toString());
+  return JSON.parse(nativeOutput(['report', ...args], null));
 }
 
-// The journal line that the native program writes, with zlib's CRC-32.
+// The journal line that the native program writes.
 function journalLine(kind, index, numbers) {
   const body = `${kind} ${index} ${numbers.join(' ')}`;
-  return `${body} ${zlib.crc32(body).toString(16).padStart(8, '0')}\n`;
+  return `${body} ${crc32(body).toString(16).padStart(8, '0')}\n`;
 }
 
 // One tab of the program, with the actions it has been given since it was
@@ -207,6 +226,7 @@ async function tour(tab) {
   await tab.click(125, 316);
   await tab.click(268, 454);
   await tab.expectRender('Frequency Analyses over 6 Months');
+  await hostKeys(tab);
   await tab.key('F10', 'F10');
   await tab.expectRender('F10 opens the menu bar');
   await tab.key('Escape', 'Escape');
@@ -253,6 +273,98 @@ async function tour(tab) {
   await tab.expectRender('the first help dialog');
   await tab.key('Return', 'Enter');
   await tab.expectRender('Return closes the dialog');
+}
+
+// Ctrl+C: the window's counts on the clipboard as the report gives them.
+// Ctrl+S: the screen downloaded, pixel for pixel the render. Neither
+// changes the screen.
+async function hostKeys(tab) {
+  await tab.page.evaluate(() => navigator.clipboard.writeText(''));
+  await tab.page.keyboard.press('Control+c');
+  let text = '';
+  for (let tries = 0; tries < 50 && !text; ++tries) {
+    text = await tab.page.evaluate(() => navigator.clipboard.readText());
+    if (!text) await new Promise((r) => setTimeout(r, 100));
+  }
+  const lines = text.split('\n');
+  const counts = JSON.parse(nativeOutput(['report', 'frequency', '--period', '3'], tab.journal)).counts;
+  const table = lines.slice(lines.indexOf('Number  Drawn') + 1, lines.indexOf('Number  Drawn') + 43);
+  if (lines[0] !== 'Frequency Analyzer' || !lines.includes('Period: Past 6 Months (52 draws)') ||
+      JSON.stringify(table.map((l) => Number(l.trim().split(/ +/)[1]))) !== JSON.stringify(counts)) {
+    fail(`the clipboard holds ${JSON.stringify(text)}`);
+  }
+  console.log('ok: Ctrl+C copied the figures of the window');
+
+  const [download] = await Promise.all([tab.page.waitForEvent('download'),
+                                        tab.page.keyboard.press('Control+s')]);
+  const name = download.suggestedFilename();
+  if (!/^zentavo-frequency-analyzer-\d{4}-\d\d-\d\d-\d{6}\.png$/.test(name)) {
+    fail(`the screen is downloaded as ${name}`);
+  }
+  const saved = decodePng(fs.readFileSync(await download.path()));
+  const difference = firstDifference(Buffer.from(saved.rgba), render(tab.actions, tab.journal).image);
+  if (difference) fail(`the downloaded screen differs from the render: ${difference}`);
+  console.log(`ok: Ctrl+S downloaded the screen as ${name}`);
+  await tab.expectRender('Ctrl+C and Ctrl+S leave the screen as it was');
+}
+
+// The CSV controls: the download is the native export of the same draws; a
+// row added to it comes back as a draw of the journal; a faulty file, or a
+// file added while a window is open, is named and adds nothing.
+async function csvRoundTrip(tab) {
+  const [download] = await Promise.all([tab.page.waitForEvent('download'),
+                                        tab.page.click('#download-csv')]);
+  const csv = fs.readFileSync(await download.path(), 'latin1');
+  if (csv !== nativeOutput(['export', 'csv'], tab.journal)) fail('the downloaded CSV is not the export');
+  console.log(`ok: the draws download as ${download.suggestedFilename()}, as zentavo-cli exports them`);
+
+  const next = csv.trimEnd().split('\r\n').length - 1;
+  const date = JSON.parse(nativeOutput(['report', 'dates', '--from', String(next), '--to', String(next)],
+                                       tab.journal)).dates[0];
+  const iso = `${date.year}-${String(date.month).padStart(2, '0')}-${String(date.day).padStart(2, '0')}`;
+  const numbers = [5, 11, 23, 31, 38, 42];
+  const added = csv + `${next},${iso},${date.weekday},42,5,11,23,31,38\r\n`;
+  const before = await storedJournal(tab);
+
+  async function upload(name, text) {
+    await tab.page.evaluate(() => { document.getElementById('page-message').textContent = ''; });
+    await tab.page.setInputFiles('#import-csv', {name, mimeType: 'text/csv', buffer: Buffer.from(text, 'latin1')});
+    await tab.page.waitForFunction(() => document.getElementById('page-message').textContent !== '');
+    return tab.page.$eval('#page-message', (m) => ({text: m.textContent, ok: m.dataset.ok}));
+  }
+
+  await tab.click(510, 316);  // Patterns: the history must not change under it
+  let answer = await upload('added.csv', added);
+  if (answer.ok !== 'no' || !answer.text.includes('close the open window first') ||
+      (await storedJournal(tab)) !== before) {
+    fail(`an import over an open window: ${JSON.stringify(answer)}`);
+  }
+  await tab.click(320, 454);  // Exit
+
+  const faulty = csv + `${next},${iso},${date.weekday},1,2,3,4,5,43\r\n`;
+  answer = await upload('faulty.csv', faulty);
+  if (answer.ok !== 'no' || !answer.text.startsWith('faulty.csv: line ') ||
+      !answer.text.endsWith('nothing was added.') || (await storedJournal(tab)) !== before) {
+    fail(`a faulty file: ${JSON.stringify(answer)}`);
+  }
+  console.log(`ok: a faulty file is named and adds nothing: ${answer.text}`);
+
+  answer = await upload('added.csv', added);
+  const expected = before + journalLine('append', next, numbers);
+  if (answer.ok !== 'yes' || !answer.text.startsWith('Added 1 draw from added.csv') ||
+      (await storedJournal(tab)) !== expected) {
+    fail(`the import: ${JSON.stringify(answer)}, localStorage ${JSON.stringify(await storedJournal(tab))}`);
+  }
+  console.log(`ok: ${answer.text}`);
+  tab.journal = expected;
+  tab.actions = [];
+  await tab.click(450, 420);
+  await tab.expectRender('the added draw is the newest in the data entry calendar');
+  await tab.click(474, 439);
+  await tab.reload();
+  await tab.click(450, 420);
+  await tab.expectRender('and is there after a reload');
+  await tab.click(474, 439);
 }
 
 // The client point of number n's cell in the data entry grid, on the screen.
@@ -365,6 +477,16 @@ async function pageKey(tab, browserKey, word) {
   await tab.page.keyboard.press(browserKey);
 }
 
+// Tab or Shift+Tab in the page until the focus is on the button named
+// name. A forward Tab is the program's Tab too; the program has no Shift+Tab
+// of its own to stand for a backward one.
+async function tabTo(tab, browserKey, name) {
+  for (let i = 0; i < 12 && (await focusedText(tab)) !== name; ++i) {
+    await pageKey(tab, browserKey, browserKey === 'Tab' ? 'key:Tab' : null);
+  }
+  if ((await focusedText(tab)) !== name) fail(`${browserKey} does not reach "${name}"`);
+}
+
 const kMainButtons = [
   'Frequency Analyses', 'Regression Analyses', 'Conjunction Analyses', "'OVERDUE' Chart",
   'Frequency Chart', 'Patterns', 'Skipping Habit Table', 'Archives and Trend Analyses',
@@ -429,18 +551,17 @@ async function screenInWords(tab) {
   await tab.page.focus('#mirror h1');
   await pageKey(tab, 'Enter', 'key:Return');
   await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer restored.");
-  await tab.page.focus('#mirror h1');
+  await tab.expectRender('restored with Enter from the window\'s title');
 
   // A draw entered with the keyboard alone.
   const numbers = [5, 12, 19, 26, 33, 40];
-  for (let i = 0; i < 9; ++i) await pageKey(tab, 'Tab', 'key:Tab');
-  if ((await focusedText(tab)) !== 'Enter New or Change Old Data') fail('Tab missed the data entry button');
+  await tabTo(tab, 'Tab', 'Enter New or Change Old Data');
   await pageKey(tab, 'Enter', 'key:Return');
   await expectAnnouncement(tab, 'Enter New or Change Old Data - Select Date opened.');
-  for (let i = 0; i < 5; ++i) await pageKey(tab, 'Tab', 'key:Tab');
-  await pageKey(tab, 'Enter', 'key:Return');  // 1 Draw Ahead: the next draw
-  for (let i = 0; i < 4; ++i) await pageKey(tab, 'Shift+Tab', null);
-  await pageKey(tab, 'Enter', 'button:1020');  // Enter/Change Data
+  await tabTo(tab, 'Tab', '1 Draw Ahead');
+  await pageKey(tab, 'Enter', 'key:Return');  // the next draw
+  await tabTo(tab, 'Shift+Tab', 'Enter/Change Data');
+  await pageKey(tab, 'Enter', 'button:1020');
   await expectAnnouncement(tab, 'Enter New Data opened.');
   for (const n of numbers) {
     for (const digit of String(n)) await pageKey(tab, digit, `key:${digit}`);
@@ -482,6 +603,20 @@ async function pageControlsNamedAndReached(tab) {
   console.log(`ok: the page's ${controls.length} controls of its own have names and Tab reaches them`);
 }
 
+// Opened as a file the page cannot load its WebAssembly; it must say how
+// to serve it rather than wait.
+async function openedAsFile(context) {
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(site, 'index.html')).href);
+  const state = await page.evaluate(() => document.body.dataset.state);
+  const line = await page.$eval('#status', (s) => s.textContent);
+  if (state !== 'unserved' || !line.includes('make web-serve')) {
+    fail(`opened as a file the page is ${state} and says "${line}"`);
+  }
+  await page.close();
+  console.log('ok: opened as a file, the page says it must be served with make web-serve');
+}
+
 async function main() {
   const server = await serveFolder(site);
   const url = `${server.url}/index.html?clock=${kClock}`;
@@ -491,7 +626,8 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--force-device-scale-factor=1'],
   });
   try {
-    const context = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const context = await browser.newContext({viewport: {width: 1400, height: 1100}, acceptDownloads: true});
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: server.url});
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -578,6 +714,11 @@ async function main() {
     const after = await third.state();
     if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
+
+    third.journal = damaged;
+    await csvRoundTrip(third);
+
+    await openedAsFile(context);
 
     // A profile of its own: its own storage and tab lock.
     const reading = await browser.newContext({viewport: {width: 1400, height: 1040}});

@@ -21,7 +21,9 @@ constexpr const char* kUsage =
     "       zentavo-cli journal\n"
     "       zentavo-cli export csv\n"
     "       zentavo-cli import csv FILE\n"
-    "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n";
+    "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n"
+    "       zentavo-cli --help | --version\n"
+    "Options take their value as the next word or after '=' (--number=7), once each.\n";
 
 }  // namespace
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
   if (command == "check") return RunCheck(args);
   if (command == "--help" || command == "help") {
     std::cout << kUsage;
+    return kExitOk;
+  }
+  if (command == "--version") {
+    std::cout << "zentavo-cli " << ZENTAVO_VERSION << "\n";
     return kExitOk;
   }
   std::cerr << "zentavo-cli: unknown subcommand '" << command << "'\n" << kUsage;

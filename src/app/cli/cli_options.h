@@ -13,7 +13,8 @@ inline constexpr int kExitFailure = 1;  // a file could not be written
 inline constexpr int kExitUsage = 2;    // a bad subcommand, option or value
 inline constexpr int kExitLocked = 3;   // another copy holds the lock
 
-// "--name value" pairs, "--flag" switches and the remaining positional words.
+// "--name value" (or "--name=value") pairs, "--flag" switches and the
+// remaining positional words.
 struct Options {
   std::map<std::string, std::string> values;
   std::vector<std::string> flags;
@@ -23,8 +24,9 @@ struct Options {
   std::optional<std::string> Value(const std::string& name) const;
 };
 
-// Parses args; value_options take a value, flag_options none. False with a
-// message on an unknown or incomplete option.
+// Parses args; value_options take a value, flag_options none; each is given
+// at most once. False with a message on an unknown, incomplete or repeated
+// option.
 bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& value_options,
                   const std::vector<std::string>& flag_options, Options* out, std::string* error);
 

@@ -220,6 +220,12 @@ std::string DrawsCsv(const DrawHistory& history) {
 
 CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   CsvImportPlan plan;
+  plan.first_index = history.DrawCount();
+  // What spreadsheets put in front of a file saved as "CSV UTF-8".
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   std::vector<CsvRow> rows = ParseCsv(text);
   rows.erase(std::remove_if(rows.begin(), rows.end(),
                             [](const CsvRow& r) {
@@ -234,8 +240,9 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
     return plan;
   }
   if (!rows[0].fault.empty() || !ReadHeader(rows[0], &layout)) {
-    plan.faults.push_back("line " + std::to_string(rows[0].line) + ": the header must be " +
-                          headers);
+    const std::string fault = rows[0].fault.empty() ? "" : rows[0].fault + "; ";
+    plan.faults.push_back("line " + std::to_string(rows[0].line) + ": " + fault +
+                          "the header must be " + headers);
     return plan;
   }
   rows.erase(rows.begin());
@@ -286,12 +293,7 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [line, what] : faults)
     plan.faults.push_back("line " + std::to_string(line) + ": " + what);
-  if (!plan.faults.empty()) {
-    plan.draws.clear();
-  } else if (plan.draws.empty()) {
-    plan.faults.push_back("every row is a draw held already; there is nothing to add");
-  }
-  plan.first_index = next;
+  if (!plan.faults.empty()) plan.draws.clear();
   return plan;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace zentavo::cli {
 
 inline constexpr const char* kDrawsCsvHeader = "index,date,weekday,n1,n2,n3,n4,n5,n6";
 inline constexpr const char* kShortDrawsCsvHeader = "date,n1,n2,n3,n4,n5,n6";
+// Far above an export of every draw the history can hold (about 1.5 MiB).
+inline constexpr size_t kMaxDrawsCsvBytes = 16u << 20;
 
 // The header, then one record per held draw: its index, its date in ISO
 // form (YYYY-MM-DD), its weekday and its six numbers (six zeros for a draw
@@ -23,10 +26,13 @@ std::string DrawsCsv(const DrawHistory& history);
 // before it. Rows may begin with draws held already, repeated exactly as
 // they are held (so an export with rows added imports as it stands); the
 // first row that is not held must be the next draw. Numbers of a new draw
-// may stand in any order. Empty lines are passed over.
+// may stand in any order. Empty lines are passed over, and so is a UTF-8
+// byte order mark in front of the header.
 struct CsvImportPlan {
   int first_index = 0;            // of the first new draw
-  std::vector<DrawRecord> draws;  // the new draws in order, numbers ascending
+  // The new draws in order, numbers ascending; none when every row is held
+  // already.
+  std::vector<DrawRecord> draws;
   // Every fault found, each naming its line; the import may go ahead only
   // when there is none.
   std::vector<std::string> faults;

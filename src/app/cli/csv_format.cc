@@ -1,8 +1,13 @@
 #include "app/cli/csv_format.h"
 
+#include <cstdio>
+
 namespace zentavo::cli {
 
 namespace {
+
+// Printable ASCII and the tab: every byte that a field of draws can hold.
+bool IsTextByte(char c) { return c == '\t' || (c >= 0x20 && c <= 0x7e); }
 
 // Reads the records of a text one character at a time.
 class CsvReader {
@@ -29,7 +34,22 @@ class CsvReader {
   void SkipRecordEnd() {
     if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    NewLine();
+  }
+
+  void NewLine() {
     ++line_;
+    line_start_ = pos_;
+  }
+
+  // The fault of the byte just read, which is not text.
+  std::string ByteFault() const {
+    char what[96];
+    std::snprintf(what, sizeof what, "byte 0x%02x at column %zu is not text (",
+                  static_cast<unsigned>(static_cast<unsigned char>(text_[pos_ - 1])),
+                  pos_ - line_start_);
+    const std::string why = text_[pos_ - 1] == '\0' ? "a NUL" : "not printable ASCII";
+    return what + why + "); a CSV file of draws holds only dates, names and numbers";
   }
 
   // Drops the rest of a faulty record's line.
@@ -65,6 +85,7 @@ class CsvReader {
       const char c = text_[pos_++];
       if (c == '"') return "a double quote inside a field that is not quoted";
       if (c == '\r') return "a carriage return outside quotes";
+      if (!IsTextByte(c)) return ByteFault();
       *field += c;
     }
     return "";
@@ -75,7 +96,8 @@ class CsvReader {
     while (true) {
       if (pos_ >= text_.size()) return kOpenQuote;
       const char c = text_[pos_++];
-      if (c == '\n') ++line_;
+      if (c == '\n') NewLine();
+      if (!IsTextByte(c) && c != '\n' && c != '\r') return ByteFault();
       if (c != '"') {
         *field += c;
       } else if (pos_ < text_.size() && text_[pos_] == '"') {
@@ -92,6 +114,7 @@ class CsvReader {
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
+  size_t line_start_ = 0;
 };
 
 }  // namespace

@@ -22,7 +22,9 @@ struct CsvRow {
 // Splits text into records. A bare LF ends a record too, as editors often
 // write one, and the last record may lack its line end. A record that
 // breaks the quoting rules is returned with its fault and reading goes on
-// at the next line; a quoted field left open ends the text.
+// at the next line; a quoted field left open ends the text. Fields hold
+// printable ASCII and tabs only: any other byte (a NUL, a control
+// character, UTF-8 beyond ASCII) is a fault of its record.
 std::vector<CsvRow> ParseCsv(std::string_view text);
 
 }  // namespace zentavo::cli

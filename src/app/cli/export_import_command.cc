@@ -1,35 +1,29 @@
 // zentavo-cli export csv and import csv FILE: the held draws out to a
 // spreadsheet, and many new draws in at once through the journal.
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/csv_draws.h"
+#include "app/cli/journal_import.h"
 #include "app/support/file_journal.h"
+#include "app/support/regular_file.h"
 #include "app/support/single_instance.h"
 
 namespace zentavo::cli {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = std::strerror(errno);
-    return false;
+// A file of thousands of faulty rows would bury the first faults.
+constexpr size_t kMaxFaultsShown = 20;
+
+void ShowFaults(const std::string& path, const std::vector<std::string>& faults) {
+  for (size_t i = 0; i < faults.size() && i < kMaxFaultsShown; ++i)
+    std::cerr << "zentavo-cli import: " << path << ": " << faults[i] << "\n";
+  if (faults.size() > kMaxFaultsShown) {
+    std::cerr << "zentavo-cli import: " << path << ": and " << faults.size() - kMaxFaultsShown
+              << " more faults\n";
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    *error = "it could not be read to the end";
-    return false;
-  }
-  *text = buffer.str();
-  return true;
 }
 
 }  // namespace
@@ -58,9 +52,15 @@ int RunImport(const std::vector<std::string>& args) {
   }
   const std::string& path = args[1];
   std::string text, error;
-  if (!ReadWholeFile(path, &text, &error)) {
-    std::cerr << "zentavo-cli import: " << path << ": " << error << "\n";
-    return kExitUsage;
+  switch (ReadRegularFile(path, kMaxDrawsCsvBytes, LinkPolicy::kFollow, &text, &error)) {
+    case ReadOutcome::kRead:
+      break;
+    case ReadOutcome::kMissing:
+      error = "no such file";
+      [[fallthrough]];
+    case ReadOutcome::kFailed:
+      std::cerr << "zentavo-cli import: " << path << ": " << error << "; nothing was imported\n";
+      return kExitUsage;
   }
   // New draws change what the running program holds in memory, so the
   // import waits until no copy runs.
@@ -83,30 +83,29 @@ int RunImport(const std::vector<std::string>& args) {
   }
   const CsvImportPlan plan = PlanCsvImport(text, history);
   if (!plan.faults.empty()) {
-    for (const std::string& fault : plan.faults)
-      std::cerr << "zentavo-cli import: " << path << ": " << fault << "\n";
+    ShowFaults(path, plan.faults);
     std::cerr << "zentavo-cli import: nothing was imported\n";
     return kExitUsage;
   }
-  int index = plan.first_index;
-  for (const DrawRecord& record : plan.draws) {
-    if (!journal.RecordAppend(index, record, &error)) {
-      std::cerr << "zentavo-cli import: draw " << index << " could not be written to "
-                << journal.Name() << ": " << error << "; ";
-      if (index == plan.first_index) {
-        std::cerr << "nothing was imported\n";
-      } else {
-        std::cerr << "draws " << plan.first_index << " to " << index - 1
-                  << " were added, the rest were not\n";
-      }
-      return kExitFailure;
-    }
-    history.Append(record);
-    ++index;
+  if (plan.draws.empty()) {
+    std::cout << "nothing to add: every row is a draw held already; " << history.DrawCount()
+              << " draws held\n";
+    return kExitOk;
   }
+  switch (AppendDrawsToJournal(journal.Name(), history, plan.draws, &error)) {
+    case ImportOutcome::kAdded:
+      break;
+    case ImportOutcome::kNothingAdded:
+      std::cerr << "zentavo-cli import: " << error << "; nothing was imported\n";
+      return kExitFailure;
+    case ImportOutcome::kNotSynced:
+      std::cerr << "zentavo-cli import: " << error << "; the draws were added but may not survive "
+                   "a power loss\n";
+      return kExitFailure;
+  }
+  const int last = plan.first_index + static_cast<int>(plan.draws.size()) - 1;
   std::cout << "imported " << plan.draws.size() << (plan.draws.size() == 1 ? " draw" : " draws")
-            << ", " << plan.first_index << " to " << index - 1 << "; " << history.DrawCount()
-            << " draws held\n";
+            << ", " << plan.first_index << " to " << last << "; " << last + 1 << " draws held\n";
   return kExitOk;
 }
 

@@ -4,7 +4,11 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/fixed_clock.h"
+#include "app/cli/watched_store.h"
+#include "app/support/atomic_file.h"
+#include "app/support/data_paths.h"
 #include "app/support/file_journal.h"
+#include "app/support/same_file.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
@@ -14,34 +18,118 @@
 
 namespace zentavo::cli {
 
-int RunRender(const std::vector<std::string>& args) {
+namespace {
+
+constexpr mode_t kPictureMode = 0666;  // narrowed by the umask, as any new file
+
+// One run of the program over the actions, as a user at the screen would
+// make it.
+class RenderRun {
+ public:
+  RenderRun(const DrawHistory& history, Clock& clock, DrawStore& store)
+      : history_(history), app_(desktop_, history_, clock, &store) {}
+
+  // False with a message at the first action that cannot be carried out.
+  bool Play(const std::vector<Action>& actions, std::string* error) {
+    app_.Start();
+    desktop_.Update();
+    for (const Action& action : actions) {
+      if (!ApplyAction(desktop_, action, error)) return false;
+    }
+    desktop_.Update();
+    return true;
+  }
+
+  // The screen, or with client the top window's client area; null when no
+  // window is open.
+  const Surface* Picture(bool client) {
+    if (!client) return &desktop_.screen();
+    Window* top = desktop_.TopWindow();
+    return top ? &top->client_surface() : nullptr;
+  }
+
+ private:
+  DrawHistory history_;
+  Desktop desktop_;
+  App app_;
+};
+
+// The journal and the lock must never be written over by a picture.
+bool IsProgramFile(const std::string& out) {
+  for (const std::string& own : {JournalPath(), LockPath()}) {
+    if (NamesSameFile(out, own)) {
+      std::cerr << "zentavo-cli render: " << out << " is the program's own file " << own
+                << "; choose another output file\n";
+      return true;
+    }
+  }
+  return false;
+}
+
+// What the command line asks for.
+struct RenderRequest {
+  std::vector<Action> actions;
+  std::unique_ptr<Clock> clock;
+  std::string out;
+  bool client = false;
+};
+
+// False with a message on a bad option, action or output.
+bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) {
   Options options;
   std::string error;
   if (!ParseOptions(args, {"--actions", "--clock"}, {"--client"}, &options, &error)) {
     std::cerr << "zentavo-cli render: " << error << "\n";
-    return kExitUsage;
+    return false;
   }
   if (options.positional.size() != 1) {
     std::cerr << "zentavo-cli render: give exactly one output file\n"
                  "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n";
-    return kExitUsage;
+    return false;
   }
-  std::vector<Action> actions;
-  if (!ParseActions(options.Value("--actions").value_or(""), &actions, &error)) {
+  if (!ParseActions(options.Value("--actions").value_or(""), &request->actions, &error)) {
     std::cerr << "zentavo-cli render: " << error << "\n";
-    return kExitUsage;
+    return false;
   }
-  std::unique_ptr<Clock> clock;
   if (auto fixed = options.Value("--clock")) {
     int hundredths = 0;
     if (!ParseNumber(*fixed, 0, 8639999, &hundredths)) {
       std::cerr << "zentavo-cli render: --clock takes hundredths of a second 0..8639999\n";
-      return kExitUsage;
+      return false;
     }
-    clock = std::make_unique<FixedClock>(hundredths);
+    request->clock = std::make_unique<FixedClock>(hundredths);
   } else {
-    clock = std::make_unique<SystemClock>();
+    request->clock = std::make_unique<SystemClock>();
   }
+  request->out = options.positional[0];
+  request->client = options.Has("--client");
+  return !IsProgramFile(request->out);
+}
+
+int WritePicture(const Surface& picture, const std::string& out) {
+  // The first save of a run can create the journal where the picture was to go.
+  if (IsProgramFile(out)) return kExitUsage;
+  const std::vector<uint8_t> png = EncodePng(picture);
+  if (png.empty()) {
+    std::cerr << "zentavo-cli render: the picture could not be encoded\n";
+    return kExitFailure;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  std::string error;
+  const ReplaceOutcome written = ReplaceFileAtomically(out, bytes, kPictureMode, &error);
+  if (written == ReplaceOutcome::kReplaced) return kExitOk;
+  std::cerr << "zentavo-cli render: " << error
+            << (written == ReplaceOutcome::kLeftAsItWas
+                    ? "; the picture was not written, and a file there before is unchanged\n"
+                    : "; the picture is in place but may not survive a power loss\n");
+  return kExitFailure;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& args) {
+  RenderRequest request;
+  if (!ParseRequest(args, &request)) return kExitUsage;
   // A render runs the program itself, saves included, so it holds the lock.
   const InstanceLock lock = AcquireSingleInstanceLock();
   if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
@@ -56,34 +144,45 @@ int RunRender(const std::vector<std::string>& args) {
   DrawHistory history = DrawHistory::BuiltIn();
   journal.Load(history, std::cerr);
 
-  Desktop desktop;
-  App app(desktop, history, *clock, &journal);
-  app.Start();
-  desktop.Update();
-  for (const Action& action : actions) {
-    if (!ApplyAction(desktop, action, &error)) {
-      std::cerr << "zentavo-cli render: " << error << "\n";
-      return kExitUsage;
-    }
+  // A trial run with saves kept in memory finds a bad action before any
+  // save reaches the journal; only when it saved is the run made again for
+  // real, from the same start.
+  std::string error;
+  WatchedStore trial_store(nullptr);
+  auto run = std::make_unique<RenderRun>(history, *request.clock, trial_store);
+  if (!run->Play(request.actions, &error)) {
+    std::cerr << "zentavo-cli render: " << error << "; nothing was saved\n";
+    return kExitUsage;
   }
-  desktop.Update();
-  const std::string& out = options.positional[0];
-  bool written = false;
-  if (options.Has("--client")) {
-    Window* top = desktop.TopWindow();
-    if (!top) {
-      std::cerr << "zentavo-cli render: no window is open\n";
-      return kExitUsage;
-    }
-    written = WritePng(out, top->client_surface(), &error);
-  } else {
-    written = WritePng(out, desktop.screen(), &error);
+  if (!run->Picture(request.client)) {
+    std::cerr << "zentavo-cli render: no window is open; nothing was saved\n";
+    return kExitUsage;
   }
-  if (!written) {
+  WatchedStore store(&journal);
+  bool played = true;
+  if (trial_store.saves() > 0) {
+    run.reset();
+    run = std::make_unique<RenderRun>(history, *request.clock, store);
+    // After a failed save the window stays open, so later actions may not
+    // fit any more; the failure is what to report then.
+    played = run->Play(request.actions, &error);
+  }
+  int status = kExitOk;
+  for (const std::string& failure : store.failures()) {
+    std::cerr << "zentavo-cli render: " << failure << "\n";
+    status = kExitFailure;
+  }
+  if (!played) {
     std::cerr << "zentavo-cli render: " << error << "\n";
-    return kExitFailure;
+    if (status == kExitOk) status = kExitUsage;
   }
-  return kExitOk;
+  const Surface* picture = run->Picture(request.client);
+  if (!picture) {
+    std::cerr << "zentavo-cli render: no window is open\n";
+    return status == kExitOk ? kExitUsage : status;
+  }
+  const int written = WritePicture(*picture, request.out);
+  return status == kExitOk ? written : status;
 }
 
 }  // namespace zentavo::cli

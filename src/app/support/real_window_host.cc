@@ -15,7 +15,7 @@ LocalTime Now() {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+  return LocalTimeOf(t);
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void RealWindowHost::SaveScreen(const Surface& screen) {
   if (SaveScreenPicture(path, screen, &error)) {
     Tell("Screen Saved", "The screen was saved as " + path + ".");
   } else {
-    Tell("Screen Not Saved", "The screen could not be saved as " + path + ": " + error + ".");
+    // The reason names the file.
+    Tell("Screen Not Saved", "The screen could not be saved: " + error + ".");
   }
 }
 

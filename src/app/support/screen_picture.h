@@ -12,9 +12,8 @@ namespace zentavo {
 // an existing directory; otherwise $HOME; "." when even that is unset.
 std::string PicturesDirectory();
 
-// Writes screen as a PNG to path: to a temporary file beside it first,
-// renamed over path only once complete and synced, so that a failure never
-// leaves half a picture. False with the reason in error.
+// Writes screen as a PNG to path, whole or not at all. False with the
+// reason, naming the file, in error.
 bool SaveScreenPicture(const std::string& path, const Surface& screen, std::string* error);
 
 }  // namespace zentavo

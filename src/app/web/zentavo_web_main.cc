@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "app/web/draws_csv_page.h"
 #include "app/web/local_storage_journal.h"
+#include "app/web/web_host.h"
 #include "platform/desktop.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/page.h"
@@ -54,7 +56,9 @@ class WebProgram {
         history_(ReplayedHistory(journal_)),
         clock_(PageClock()),
         app_(desktop_, history_, *clock_, &journal_),
-        backend_(desktop_, [] { End(); }),
+        host_(app_),
+        backend_(desktop_, [] { End(); }, host_),
+        files_(app_, journal_, [this] { MirrorScreen(); }),
         reader_(app_) {
     backend_.WatchScreen([this] { MirrorScreen(); });
   }
@@ -71,11 +75,13 @@ class WebProgram {
     switch (answer) {
       case TabLock::kHeld:
         backend_.TakeInput();
+        files_.Listen();
         ShowPageStatus(PageState::kRunning, "");
         break;
       case TabLock::kUnsupported:
         // The journal still refuses a save over changes it has not seen.
         backend_.TakeInput();
+        files_.Listen();
         ShowPageStatus(PageState::kRunning,
                        "Keep the analyzer open in one tab only: this browser cannot check that "
                        "here.");
@@ -105,7 +111,9 @@ class WebProgram {
   std::unique_ptr<Clock> clock_;
   Desktop desktop_;
   App app_;
+  WebHost host_;
   WebBackend backend_;
+  DrawsCsvPage files_;
   ScreenReader reader_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cassert>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -16,13 +17,22 @@ namespace {
 // and zlib level 1, no ancillary chunks. Screens are large flat areas of a
 // few colours, which the fastest level packs nearly as well as the default
 // one, in well under half the time.
-void SetHeader(png_structp png, png_infop info, const Surface& s) {
+// Icons add an alpha channel (8-bit RGBA), so that a desktop shows through.
+void SetHeader(png_structp png, png_infop info, const Surface& s, bool with_alpha) {
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_compression_level(png, 1);
   png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()),
-               static_cast<png_uint_32>(s.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               static_cast<png_uint_32>(s.height()), 8,
+               with_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 }
+
+// The pixels of a PNG, and their alpha when it has any.
+struct Picture {
+  const Surface& pixels;
+  const std::vector<uint8_t>* alpha = nullptr;
+  int channels() const { return alpha ? 4 : 3; }
+};
 
 struct Sink {
   std::vector<uint8_t>* bytes = nullptr;  // in memory, or
@@ -55,18 +65,23 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// One RGB row of the surface, as libpng takes it.
-void PackRow(const Surface& s, int y, std::vector<png_byte>* row) {
+// One RGB or RGBA row of the picture, as libpng takes it.
+void PackRow(const Picture& picture, int y, std::vector<png_byte>* row) {
+  const Surface& s = picture.pixels;
   const uint32_t* src = s.Row(y);
+  const int n = picture.channels();
   for (int x = 0; x < s.width(); ++x) {
-    (*row)[3 * x] = static_cast<png_byte>(src[x] >> 16);
-    (*row)[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
-    (*row)[3 * x + 2] = static_cast<png_byte>(src[x]);
+    png_byte* out = row->data() + static_cast<size_t>(n) * x;
+    out[0] = static_cast<png_byte>(src[x] >> 16);
+    out[1] = static_cast<png_byte>(src[x] >> 8);
+    out[2] = static_cast<png_byte>(src[x]);
+    if (picture.alpha) out[3] = (*picture.alpha)[static_cast<size_t>(y) * s.width() + x];
   }
 }
 
-// Encodes s into sink; false when libpng gave up (sink says why).
-bool Encode(const Surface& s, Sink* sink) {
+// Encodes the picture into sink; false when libpng gave up (sink says why).
+bool Encode(const Picture& picture, Sink* sink) {
+  const Surface& s = picture.pixels;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
   if (!png) {
     sink->message = "out of memory";
@@ -74,17 +89,17 @@ bool Encode(const Surface& s, Sink* sink) {
   }
   png_infop info = png_create_info_struct(png);
   // Declared before setjmp so that its value survives a longjmp.
-  std::vector<png_byte> row(static_cast<size_t>(s.width()) * 3);
+  std::vector<png_byte> row(static_cast<size_t>(s.width()) * picture.channels());
   if (!info || setjmp(png_jmpbuf(png))) {
     if (!info && sink->message.empty()) sink->message = "out of memory";
     png_destroy_write_struct(&png, &info);
     return false;
   }
   png_set_write_fn(png, sink, WriteBytes, FlushBytes);
-  SetHeader(png, info, s);
+  SetHeader(png, info, s, picture.alpha != nullptr);
   png_write_info(png, info);
   for (int y = 0; y < s.height(); ++y) {
-    PackRow(s, y, &row);
+    PackRow(picture, y, &row);
     png_write_row(png, row.data());
   }
   png_write_end(png, info);
@@ -96,17 +111,7 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-}  // namespace
-
-std::vector<uint8_t> EncodePng(const Surface& s) {
-  std::vector<uint8_t> bytes;
-  Sink sink;
-  sink.bytes = &bytes;
-  if (!Encode(s, &sink)) bytes.clear();
-  return bytes;
-}
-
-bool WritePng(const std::string& path, const Surface& s, std::string* error) {
+bool WritePicture(const std::string& path, const Picture& picture, std::string* error) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     SetError(error, path + ": " + std::strerror(errno));
@@ -114,7 +119,7 @@ bool WritePng(const std::string& path, const Surface& s, std::string* error) {
   }
   Sink sink;
   sink.file = file;
-  bool ok = Encode(s, &sink);
+  bool ok = Encode(picture, &sink);
   if (std::fclose(file) != 0 && ok) {
     sink.file_errno = errno;
     ok = false;
@@ -124,6 +129,25 @@ bool WritePng(const std::string& path, const Surface& s, std::string* error) {
                         (sink.file_errno ? std::strerror(sink.file_errno) : sink.message));
   }
   return ok;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const Surface& s) {
+  std::vector<uint8_t> bytes;
+  Sink sink;
+  sink.bytes = &bytes;
+  if (!Encode(Picture{s}, &sink)) bytes.clear();
+  return bytes;
+}
+
+bool WritePng(const std::string& path, const Surface& s, std::string* error) {
+  return WritePicture(path, Picture{s}, error);
+}
+
+bool WritePng(const std::string& path, const IconImage& icon, std::string* error) {
+  assert(icon.alpha.size() == icon.pixels.pixels().size() && "one alpha value per pixel");
+  return WritePicture(path, Picture{icon.pixels, &icon.alpha}, error);
 }
 
 bool ReadPng(const std::string& path, Surface* out, std::string* error) {

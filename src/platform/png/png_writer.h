@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/icon_image.h"
 #include "platform/surface.h"
 
 // PNG files of surfaces: the screen renders of the command-line program and
@@ -13,6 +14,8 @@ namespace zentavo {
 // Writes s to path as an 8-bit RGB PNG. On failure returns false and, when
 // error is given, sets it to a message naming the file.
 bool WritePng(const std::string& path, const Surface& s, std::string* error);
+// Writes an icon as an 8-bit RGBA PNG, its alpha kept.
+bool WritePng(const std::string& path, const IconImage& icon, std::string* error);
 // The same PNG bytes, in memory; empty when s has no pixels.
 std::vector<uint8_t> EncodePng(const Surface& s);
 // Reads any PNG that libpng understands into out, as opaque RGB.

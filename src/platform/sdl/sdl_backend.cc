@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
@@ -14,6 +16,28 @@ namespace {
 void CopyToClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0)
     std::fprintf(stderr, "zentavo: the clipboard did not take the text: %s\n", SDL_GetError());
+}
+
+// Raise requests come from other threads; the mutex keeps them from
+// meeting SDL_Quit. The event type is 0 while no window is open.
+std::mutex raise_mutex;
+Uint32 raise_event = 0;
+
+void AcceptRaiseRequests(bool accept) {
+  std::lock_guard<std::mutex> lock(raise_mutex);
+  raise_event = 0;
+  if (!accept) return;
+  const Uint32 type = SDL_RegisterEvents(1);
+  if (type != static_cast<Uint32>(-1)) raise_event = type;
+}
+
+// SDL falls back to a driver without a screen when it finds no display;
+// the program would then run unseen, holding the lock.
+bool DriverHasNoScreen() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && *asked) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 // Waits for events (an idle program uses no CPU), hands every event at hand
@@ -28,6 +52,10 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
     }
     bool represent = false;
     do {
+      if (raise_event != 0 && e.type == raise_event) {
+        screen.Raise();
+        continue;
+      }
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
@@ -49,9 +77,25 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
 
 }  // namespace
 
-int RunSdlBackend(Desktop& desktop, const std::string& title, HostActions* host) {
+void RequestSdlWindowRaise() {
+  std::lock_guard<std::mutex> lock(raise_mutex);
+  if (raise_event == 0) return;
+  SDL_Event e{};
+  e.type = raise_event;
+  SDL_PushEvent(&e);
+}
+
+int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
+                  HostActions* host_actions) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (DriverHasNoScreen()) {
+    std::fprintf(stderr,
+                 "zentavo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set "
+                 "or not reachable); SDL_VIDEODRIVER=offscreen runs without one\n");
+    SDL_Quit();
     return 1;
   }
   int status = 0;
@@ -60,12 +104,18 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, HostActions* host)
     std::unique_ptr<SdlScreen> screen =
         SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(), &error);
     if (screen) {
+      screen->SetIcon(icon);
+      SdlScreen* host = screen.get();
+      desktop.SetHostMinimize([host] { host->Minimize(); });
       // No text is typed anywhere; this keeps input methods out of the way.
       SDL_StopTextInput();
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
-      if (!PumpEvents(desktop, *screen, host)) status = 1;
+      AcceptRaiseRequests(true);
+      if (!PumpEvents(desktop, *screen, host_actions)) status = 1;
+      desktop.SetHostMinimize(nullptr);
+      AcceptRaiseRequests(false);
     } else {
       std::fprintf(stderr, "zentavo: %s\n", error.c_str());
       status = 1;

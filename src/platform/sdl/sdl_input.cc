@@ -56,6 +56,27 @@ bool ButtonOf(Uint8 sdl_button, MouseButton* button) {
   return true;
 }
 
+// What the host desktop did with the window.
+EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      desktop.HostWindowHidden();
+      return EventEffect::kNone;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      desktop.HostWindowShown();
+      return EventEffect::kNone;
+    // The window's pixels may be gone (uncovered, restored): show them again.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+      desktop.HostWindowShown();
+      return EventEffect::kRepresent;
+    default:
+      return EventEffect::kNone;
+  }
+}
+
 }  // namespace
 
 EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
@@ -64,11 +85,7 @@ EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
     case SDL_QUIT:
       return EventEffect::kQuit;
     case SDL_WINDOWEVENT:
-      // The window's pixels may be gone (uncovered, restored): show them again.
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-        return EventEffect::kRepresent;
-      }
-      return EventEffect::kNone;
+      return DeliverWindowEvent(e.window.event, desktop);
     case SDL_MOUSEBUTTONDOWN:
       if (ButtonOf(e.button.button, &button)) {
         desktop.MouseDown(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace zentavo {
 namespace {
@@ -19,6 +20,12 @@ SDL_Rect Placement(int width, int height, int* scale) {
           w, h};
 }
 
+// SDL's reason for the last failure; some of its failures leave none.
+std::string SdlError() {
+  const char* reason = SDL_GetError();
+  return reason && *reason ? reason : "SDL gave no reason";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, int height,
@@ -27,7 +34,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, 
   SDL_Rect at = Placement(width, height, &s->scale_);
   s->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, SDL_WINDOW_SHOWN);
   if (!s->window_) {
-    *error = std::string("cannot open a window: ") + SDL_GetError();
+    *error = "cannot open a window: " + SdlError();
     return nullptr;
   }
   s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED);
@@ -35,7 +42,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, 
   // the software renderer.
   if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!s->renderer_) {
-    *error = std::string("cannot draw in the window: ") + SDL_GetError();
+    *error = "cannot draw in the window: " + SdlError();
     return nullptr;
   }
   // Nearest neighbour: each screen pixel becomes a sharp scale x scale block.
@@ -44,7 +51,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, 
   s->texture_ = SDL_CreateTexture(s->renderer_, SDL_PIXELFORMAT_RGB888,
                                   SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!s->texture_) {
-    *error = std::string("cannot make the screen texture: ") + SDL_GetError();
+    *error = "cannot make the screen texture: " + SdlError();
     return nullptr;
   }
   return s;
@@ -55,6 +62,23 @@ SdlScreen::~SdlScreen() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
+
+void SdlScreen::SetIcon(const IconImage& icon) {
+  const Surface& pixels = icon.pixels;
+  std::vector<uint32_t> argb(pixels.pixels().size());
+  for (size_t i = 0; i < argb.size(); ++i) {
+    argb[i] = static_cast<uint32_t>(icon.alpha[i]) << 24 | pixels.pixels()[i];
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      argb.data(), pixels.width(), pixels.height(), 32,
+      pixels.width() * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  // Without an icon the window still works; the desktop shows its own.
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlScreen::Minimize() { SDL_MinimizeWindow(window_); }
 
 void SdlScreen::Upload(const Surface& screen, Rect changed) {
   Rect r = changed.Intersect(screen.Bounds());
@@ -69,6 +93,11 @@ void SdlScreen::Present() {
   // whole texture.
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlScreen::Raise() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
 }
 
 }  // namespace zentavo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/icon_image.h"
 #include "platform/surface.h"
 
 // One SDL window showing a surface at a whole-number scale, pixels kept
@@ -23,10 +24,18 @@ class SdlScreen {
   SdlScreen& operator=(const SdlScreen&) = delete;
 
   int scale() const { return scale_; }
+  // The picture that the host desktop shows for the window (task bar,
+  // window list, its frame's corner).
+  void SetIcon(const IconImage& icon);
+  // Asks the host desktop to iconify the window.
+  void Minimize();
   // Copies the part changed of screen into the window's texture.
   void Upload(const Surface& screen, Rect changed);
   // Shows the texture.
   void Present();
+  // Brings the window to the front of the host desktop, restored if it was
+  // minimized.
+  void Raise();
 
  private:
   SdlScreen() = default;

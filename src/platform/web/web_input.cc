@@ -36,4 +36,11 @@ Key KeyOfPage(std::string_view name) {
   return Key::kOther;
 }
 
+HostKey HostKeyOfPage(std::string_view name, bool ctrl, KeyMods mods) {
+  if (!ctrl || mods.alt || mods.shift) return HostKey::kNone;
+  if (name == "c" || name == "C") return HostKey::kCopyText;
+  if (name == "s" || name == "S") return HostKey::kSaveScreen;
+  return HostKey::kNone;
+}
+
 }  // namespace zentavo

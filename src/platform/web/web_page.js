@@ -1,8 +1,11 @@
 // The page side of the web backend: the canvas and the line under it, the
-// page's mouse and keys, its address, its localStorage, the tab lock, and
-// the screen's copy in words for screen readers. The page holds
-// <canvas id="screen">, an element with id "status", a visually hidden
-// element with id "mirror" and a polite live region with id "announcement".
+// page's mouse and keys, its address, its localStorage and the tab lock,
+// the clipboard, downloads, the file controls under the canvas, and the
+// screen's copy in words for screen readers. The page holds
+// <canvas id="screen">, an element with id "status", the buttons
+// "download-csv" and "import-csv" (a file input), the line "page-message",
+// a visually hidden element with id "mirror" and a polite live region with
+// id "announcement".
 var ZentavoPageLibrary = {
   $ZentavoPage: {
     image: null,
@@ -112,10 +115,14 @@ var ZentavoPageLibrary = {
     // the window, so that every screen pixel is a sharp square.
     fit: function(width, height) {
       var canvas = ZentavoPage.canvas();
-      var status = document.getElementById('status');
       var ratio = window.devicePixelRatio || 1;
       var roomW = document.documentElement.clientWidth - 16;
-      var roomH = window.innerHeight - (status ? status.offsetHeight : 0) - 24;
+      // The lines and controls under the canvas keep their room.
+      var below = 0;
+      Array.prototype.forEach.call(document.body.children, function(child) {
+        if (child !== canvas && child.offsetHeight) below += child.offsetHeight + 6;
+      });
+      var roomH = window.innerHeight - below - 18;
       var scale = Math.max(1, Math.floor(Math.min(roomW * ratio / width, roomH * ratio / height)));
       canvas.style.width = (width * scale / ratio) + 'px';
       canvas.style.height = (height * scale / ratio) + 'px';
@@ -144,6 +151,29 @@ var ZentavoPageLibrary = {
     listen: function(target, type, handler) {
       target.addEventListener(type, handler);
       ZentavoPage.listeners.push([target, type, handler]);
+    },
+
+    // The line under the file controls: what the last copy, download or
+    // import came to.
+    tell: function(ok, text) {
+      var line = document.getElementById('page-message');
+      if (!line) return;
+      line.textContent = text;
+      line.dataset.ok = ok ? 'yes' : 'no';
+    },
+
+    download: function(blob, fileName) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+
+    fileControls: function() {
+      return [document.getElementById('download-csv'), document.getElementById('import-csv')];
     }
   },
 
@@ -203,7 +233,7 @@ var ZentavoPageLibrary = {
       ZentavoPage.byUser = true;
       var taken;
       try {
-        taken = _zentavo_web_key(backend, down, name, e.altKey, e.shiftKey, e.repeat);
+        taken = _zentavo_web_key(backend, down, name, e.ctrlKey, e.altKey, e.shiftKey, e.repeat);
       } finally {
         ZentavoPage.byUser = false;
         _free(name);
@@ -222,6 +252,81 @@ var ZentavoPageLibrary = {
     // Controls that can no longer act would mislead: the line under the
     // canvas says what happened.
     ZentavoPage.mirror().replaceChildren();
+    ZentavoPage.fileControls().forEach(function(c) { if (c) c.disabled = true; });
+  },
+
+  // The clipboard takes text only from a page the user is acting on, which
+  // a key press is; a refusal is said under the canvas.
+  zentavo_page_copy_text__deps: ['$ZentavoPage'],
+  zentavo_page_copy_text: function(text) {
+    var s = UTF8ToString(text);
+    if (!navigator.clipboard) {
+      ZentavoPage.tell(false, 'This browser does not let the page use the clipboard.');
+      return;
+    }
+    navigator.clipboard.writeText(s).then(function() {
+      ZentavoPage.tell(true, 'The figures of the open window are on the clipboard.');
+    }, function(e) {
+      ZentavoPage.tell(false, 'The figures could not be copied: ' + ZentavoPage.reason(e) + '.');
+    });
+  },
+
+  // The canvas holds the screen exactly, one canvas pixel per screen pixel.
+  zentavo_page_download_screen__deps: ['$ZentavoPage'],
+  zentavo_page_download_screen: function(fileName) {
+    var name = UTF8ToString(fileName);
+    ZentavoPage.canvas().toBlob(function(blob) {
+      if (!blob) {
+        ZentavoPage.tell(false, 'The screen could not be made into a picture.');
+        return;
+      }
+      ZentavoPage.download(blob, name);
+      ZentavoPage.tell(true, 'The screen is downloaded as ' + name + '.');
+    }, 'image/png');
+  },
+
+  zentavo_page_download_text__deps: ['$ZentavoPage'],
+  zentavo_page_download_text: function(fileName, type, text) {
+    ZentavoPage.download(new Blob([UTF8ToString(text)], {type: UTF8ToString(type)}),
+                         UTF8ToString(fileName));
+  },
+
+  // The file's bytes go over as they are, NULs and all, so that the C++
+  // reader sees what the native import would see.
+  zentavo_page_files_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'malloc', 'free'],
+  zentavo_page_files_listen: function(files) {
+    var controls = ZentavoPage.fileControls();
+    var download = controls[0];
+    var input = controls[1];
+    if (!download || !input) return;
+    download.disabled = false;
+    input.disabled = false;
+    ZentavoPage.listen(download, 'click', function() { _zentavo_web_export_csv(files); });
+    ZentavoPage.listen(input, 'change', function() {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      file.arrayBuffer().then(function(buffer) {
+        var bytes = new Uint8Array(buffer);
+        var at = _malloc(Math.max(1, bytes.length));
+        if (!at) {
+          ZentavoPage.tell(false, file.name + ' is too large to read; nothing was added.');
+          return;
+        }
+        HEAPU8.set(bytes, at);
+        var name = stringToNewUTF8(file.name);
+        _zentavo_web_import_csv(files, name, at, bytes.length);
+        _free(name);
+        _free(at);
+      }, function(e) {
+        ZentavoPage.tell(false, file.name + ' could not be read: ' + ZentavoPage.reason(e) +
+                         '; nothing was added.');
+      }).finally(function() { input.value = ''; });
+    });
+  },
+
+  zentavo_page_files_result__deps: ['$ZentavoPage'],
+  zentavo_page_files_result: function(ok, text) {
+    ZentavoPage.tell(ok !== 0, UTF8ToString(text));
   },
 
   zentavo_page_status: function(state, line) {

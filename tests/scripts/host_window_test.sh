@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The real program as a window of a host desktop: under Xvfb with the
+# openbox window manager, the window carries the program icon
+# (_NET_WM_ICON, the same pixels and alpha as the installed 32 x 32 icon);
+# the main window's minimize box iconifies it (WM_STATE Iconic,
+# _NET_WM_STATE_HIDDEN), and when the window manager shows it again, from
+# our box or its own, the screen equals the render of a minimize and a
+# restore and takes input again.
+#
+#   bash host_window_test.sh BUILD_DIR [SOURCE_DIR]
+#
+# Exit status 77 (skipped) when Xvfb or openbox is not installed.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+app=$build/src/app/zentavo
+cli=$build/src/app/zentavo-cli
+compare=$build/tests/tools/xwd_compare
+icon_png=$build/data/icons/32x32/zentavo.png
+
+for tool in Xvfb openbox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (Debian packages xvfb and openbox)"
+    exit 77
+  fi
+done
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+for tool in xdotool xprop pngtopnm; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (Debian packages xdotool, x11-utils, netpbm)"
+done
+for file in "$app" "$cli" "$compare" "$icon_png"; do
+  [ -e "$file" ] || fail "$file has not been built"
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-host.XXXXXX")
+xvfb_pid=""
+pids=()
+finish() {
+  local status=$?
+  for pid in "${pids[@]}" $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$work"
+  else
+    echo "The screens, renders and logs are kept in $work" >&2
+  fi
+}
+trap finish EXIT
+
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$work"
+
+# Undecorated windows at the origin, so that the X screen is the program's.
+cat >"$work/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><keepBorder>no</keepBorder></theme>
+  <applications>
+    <application class="*">
+      <decor>no</decor>
+      <position force="yes"><x>0</x><y>0</y></position>
+    </application>
+  </applications>
+</openbox_config>
+EOF
+openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+within 20 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+for who in app cli; do
+  mkdir -p "$work/$who/data" "$work/$who/home" "$work/$who/run"
+  chmod 700 "$work/$who/run"
+done
+env -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/app/data" HOME="$work/app/home" \
+  XDG_RUNTIME_DIR="$work/app/run" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  SDL_VIDEODRIVER=x11 "$app" >"$work/app.log" 2>&1 &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name "Calvoria" | head -n 1) ||
+  fail "no window appeared: $(cat "$work/app.log")"
+
+window_state() { xprop -id "$window" WM_STATE | sed -n 's/.*window state: //p'; }
+is_state() { [ "$(window_state)" = "$1" ]; }
+hidden() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+within 20 is_state Normal || fail "openbox does not manage the window (WM_STATE '$(window_state)')"
+
+# --- The icon: width, height, then one 0xAARRGGBB word per pixel.
+xprop -id "$window" -f _NET_WM_ICON 32x ' $0+' _NET_WM_ICON | cut -d' ' -f2- | tr -d ' ' |
+  tr ',' '\n' >"$work/window-icon"
+[ "$(head -n 2 "$work/window-icon" | xargs)" = "0x20 0x20" ] ||
+  fail "_NET_WM_ICON is not a 32 x 32 icon: $(head -c 200 "$work/window-icon")"
+# The installed icon's pixels as the same words.
+samples() { pnmtopnm -plain | tail -n +4 | tr -s ' \t\n' '\n\n\n' | sed '/^$/d'; }
+pngtopnm "$icon_png" | samples | paste - - - >"$work/rgb"
+pngtopnm -alpha "$icon_png" | samples >"$work/alpha"
+paste "$work/alpha" "$work/rgb" | awk '{ printf "0x%x\n", $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }' \
+  >"$work/expected-icon"
+tail -n +3 "$work/window-icon" | cmp -s - "$work/expected-icon" ||
+  fail "_NET_WM_ICON is not the 32 x 32 icon of the icon theme"
+echo "ok: _NET_WM_ICON is the program icon, clear outside the ball"
+
+# --- The screen. The pointer is parked in the corner, where only a few
+# pixels of its picture show, and those are left out.
+actions=""
+expect_screen() {
+  local name=$1
+  xdotool mousemove 639 479
+  env XDG_DATA_HOME="$work/cli/data" HOME="$work/cli/home" XDG_RUNTIME_DIR="$work/cli/run" \
+    "$cli" render --actions "$actions" "$work/expected.png" || fail "zentavo-cli render failed"
+  within 10 "$compare" --ignore 630,470,640,480 "$screen_file" "$work/expected.png" \
+    "$work/screen.png" >"$work/diff.txt" 2>&1 || {
+    cat "$work/diff.txt" >&2
+    fail "$name: the screen differs from the render of \"$actions\""
+  }
+  echo "ok: $name"
+}
+click() {
+  actions="$actions click:$2,$3"
+  xdotool mousemove "$2" "$3" click 1
+  expect_screen "$1"
+}
+iconified() { is_state Iconic && hidden; }
+shown() { is_state Normal && ! hidden; }
+
+expect_screen "first frame"
+xdotool mousemove 635 8 click 1  # the main window's minimize box
+within 10 iconified ||
+  fail "the minimize box did not iconify the window (WM_STATE '$(window_state)', $(xprop -id "$window" _NET_WM_STATE))"
+echo "ok: the minimize box iconifies the host window"
+xdotool windowactivate "$window" 2>/dev/null || true
+within 10 shown || fail "the window was not shown again (WM_STATE '$(window_state)')"
+# The render restores with a click on the desktop icon.
+actions="click:635,8 click:20,440"
+expect_screen "activated again, the main window is restored"
+click "it takes input again" 125 316
+click "Exit" 580 454
+
+xdotool windowminimize "$window"
+within 10 iconified || fail "openbox did not iconify the window"
+xdotool windowmap "$window"
+within 10 shown || fail "the window was not mapped again (WM_STATE '$(window_state)')"
+actions="$actions click:635,8 click:20,440"
+expect_screen "iconified and mapped by the window manager, the main window is restored"
+click "it takes input again" 145 351

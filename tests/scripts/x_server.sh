@@ -1,0 +1,28 @@
+# Pieces that the scripts of the real window source: waiting for a
+# condition, and an X server of their own.
+
+# Runs "$@" until it succeeds, for about $1 seconds at most.
+within() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# Starts Xvfb on the first free display with a 640 x 480 screen kept as an
+# XWD file, and sets xvfb_pid, DISPLAY and screen_file. $1 is the test's
+# folder; fail must be defined.
+start_x_server() {
+  local work=$1
+  mkdir -p "$work/fb"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
+  screen_file=$work/fb/Xvfb_screen0
+}
