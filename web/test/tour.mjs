@@ -356,6 +356,8 @@ async function csvRoundTrip(tab) {
     fail(`the import: ${JSON.stringify(answer)}, localStorage ${JSON.stringify(await storedJournal(tab))}`);
   }
   console.log(`ok: ${answer.text}`);
+  const words = await tab.page.$eval('#mirror', (m) => m.textContent);
+  if (!words.includes(`Draws held: ${next + 1},`)) fail(`after the import the screen in words says ${words}`);
   tab.journal = expected;
   tab.actions = [];
   await tab.click(450, 420);
