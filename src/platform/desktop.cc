@@ -118,9 +118,12 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   window_spec.title = dialog.caption;
   window_spec.style = FrameStyle::kDialog;
   window_spec.frame = {left, top, left + w, top + h};
+  std::vector<std::string> texts;
   for (const DialogControl& control : dialog.controls) {
     if (control.kind == DialogControl::Kind::kButton) {
       window_spec.buttons.push_back({control.id, control.text, DialogPixels(control.box)});
+    } else if (control.kind == DialogControl::Kind::kText) {
+      texts.push_back(control.text);
     }
   }
   // The dialog closes itself through a pointer set once it exists.
@@ -133,6 +136,7 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   Window* window = CreateWindow(std::move(window_spec), std::move(client));
   *self = window;
   window->modal_ = true;
+  window->texts_ = std::move(texts);
   if (!window->buttons_.empty()) Activate(window, window->buttons_.front().config.id);
   return window;
 }

@@ -4,7 +4,10 @@
 // the page reloaded and the draw found again; a second tab must take no
 // input while the first holds the lock. Ctrl+C copies the open window's
 // figures and Ctrl+S downloads the screen; the draws go out and come back in
-// as CSV, and the newest entered draw is removed with the Delete key.
+// as CSV, and the newest entered draw is removed with the Delete key. In a
+// browser profile of its own, the page's copy of the screen in words is used
+// as a screen reader's user would: by role and name, with the page's keys,
+// its live region heard.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
@@ -70,6 +73,11 @@ function crc32(text) {
     for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
   }
   return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The figures of `zentavo-cli report` for the built-in history.
+function report(args) {
+  return JSON.parse(nativeOutput(['report', ...args], null));
 }
 
 // The journal line that the native program writes.
@@ -349,6 +357,8 @@ async function csvRoundTrip(tab) {
     fail(`the import: ${JSON.stringify(answer)}, localStorage ${JSON.stringify(await storedJournal(tab))}`);
   }
   console.log(`ok: ${answer.text}`);
+  const words = await tab.page.$eval('#mirror', (m) => m.textContent);
+  if (!words.includes(`Draws held: ${next + 1},`)) fail(`after the import the screen in words says ${words}`);
   tab.journal = expected;
   tab.actions = [];
   await tab.click(450, 420);
@@ -448,6 +458,166 @@ async function enterDraw(tab, numbers) {
 
 async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
+}
+
+// The page's accessibility tree, as Playwright's ARIA snapshot writes it.
+async function tree(tab) {
+  return tab.page.locator('#mirror').ariaSnapshot();
+}
+
+async function expectInTree(tab, lines, what) {
+  const snapshot = await tree(tab);
+  for (const line of lines) {
+    if (!snapshot.includes(line)) fail(`${what}: the tree lacks ${line}:\n${snapshot}`);
+  }
+}
+
+async function expectAnnouncement(tab, sentence) {
+  try {
+    await tab.page.waitForFunction(
+        (t) => document.getElementById('announcement').textContent === t, sentence, {timeout: 5000});
+  } catch (e) {
+    const heard = await tab.page.$eval('#announcement', (a) => a.textContent);
+    fail(`the live region says "${heard}", not "${sentence}"`);
+  }
+  console.log(`ok: heard "${sentence}"`);
+}
+
+async function focusedText(tab) {
+  return tab.page.evaluate(() => document.activeElement && document.activeElement.textContent);
+}
+
+// A key of the page while its focus is in the copy of the screen; word is
+// what the program sees of it, when it sees it as that key.
+async function pageKey(tab, browserKey, word) {
+  if (word) tab.actions.push(word);
+  await tab.page.keyboard.press(browserKey);
+}
+
+// Tab or Shift+Tab in the page until the focus is on the button named
+// name. A forward Tab is the program's Tab too; the program has no Shift+Tab
+// of its own to stand for a backward one.
+async function tabTo(tab, browserKey, name) {
+  for (let i = 0; i < 12 && (await focusedText(tab)) !== name; ++i) {
+    await pageKey(tab, browserKey, browserKey === 'Tab' ? 'key:Tab' : null);
+  }
+  if ((await focusedText(tab)) !== name) fail(`${browserKey} does not reach "${name}"`);
+}
+
+const kMainButtons = [
+  'Frequency Analyses', 'Regression Analyses', 'Conjunction Analyses', "'OVERDUE' Chart",
+  'Frequency Chart', 'Patterns', 'Skipping Habit Table', 'Archives and Trend Analyses',
+  'Enter New or Change Old Data', 'Random Generator', 'Exit Program',
+];
+
+async function screenInWords(tab) {
+  await expectInTree(tab, [
+    `heading "Calvoria 'Zentavo' Lottery Analyzer" [level=1]`,
+    ...kMainButtons.map((name) => `button "${name}"`),
+    'navigation "Menu bar"', 'text: About', `button "About Calv 'Zentavo' Lottery Analyzer"`,
+    'text: Help', 'button "Frequency Analyzer Help"', 'button "Random Generator Help"',
+  ], 'the main window');
+  const names = await tab.page.locator('#mirror [role=group] button').allTextContents();
+  if (names.join('|') !== kMainButtons.join('|')) fail(`the buttons in words are ${names}`);
+  console.log('ok: the main window in words: its title, its eleven buttons, its menu items');
+
+  // Activated by role and name from the page's keyboard, as a screen
+  // reader's user does.
+  await tab.page.getByRole('button', {name: 'Frequency Analyses', exact: true}).focus();
+  await pageKey(tab, 'Enter', 'button:1000');
+  await tab.expectRender('Frequency Analyses activated by its role and name');
+  await expectAnnouncement(tab, 'Frequency Analyzer opened.');
+  const counts = report(['frequency', '--period', '1']).counts;
+  await expectInTree(tab, [
+    'heading "Frequency Analyzer" [level=1]', 'region "Figures"',
+    'paragraph: "Period: Past 2 Years (208 draws)"', 'columnheader "Number"',
+    `row "1 ${counts[0]}"`, `row "42 ${counts[41]}"`,
+  ], 'the frequency window');
+  console.log('ok: the frequency window\'s figures in the tree, as the report gives them');
+
+  // A click as a screen reader sends it, on a button that has no focus.
+  tab.actions.push('button:1013');
+  await tab.page.getByRole('button', {name: 'Exit', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, "Frequency Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  tab.actions.push('button:1001');
+  await tab.page.getByRole('button', {name: 'Regression Analyses', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, 'Regression Analyzer opened.');
+
+  // Tab in the page is Tab in the program, and the reverse.
+  if ((await focusedText(tab)) !== 'Regression Analyzer') fail('the new window\'s title has no focus');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await tab.expectRender('Tab in the page moves the program\'s focus');
+  if ((await focusedText(tab)) !== 'Number UP') fail(`the page's focus is on ${await focusedText(tab)}`);
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Tested number 2.');
+  await expectInTree(tab, ['paragraph: "Tested number: 2"'], 'the regression window');
+  await tab.expectRender('Number UP pressed from the page');
+  await tab.page.focus('#screen');
+  await tab.key('Tab', 'Tab');
+  if ((await focusedText(tab)) !== 'Exit') fail('the program\'s Tab does not move the page\'s focus');
+  await tab.expectRender('Tab in the program moves the page\'s focus');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Regression Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  console.log('ok: the page\'s focus and the program\'s follow each other');
+
+  await tab.click(635, 8);  // the minimize box
+  await tab.expectRender('minimized');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer minimized.");
+  await expectInTree(tab, ['button "Frequency Analyses" [disabled]'], 'the minimized screen');
+  await tab.page.focus('#mirror h1');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer restored.");
+  await tab.expectRender('restored with Enter from the window\'s title');
+
+  // A draw entered with the keyboard alone.
+  const numbers = [5, 12, 19, 26, 33, 40];
+  await tabTo(tab, 'Tab', 'Enter New or Change Old Data');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Enter New or Change Old Data - Select Date opened.');
+  await tabTo(tab, 'Tab', '1 Draw Ahead');
+  await pageKey(tab, 'Enter', 'key:Return');  // the next draw
+  await tabTo(tab, 'Shift+Tab', 'Enter/Change Data');
+  await pageKey(tab, 'Enter', 'button:1020');
+  await expectAnnouncement(tab, 'Enter New Data opened.');
+  for (const n of numbers) {
+    for (const digit of String(n)) await pageKey(tab, digit, `key:${digit}`);
+    await pageKey(tab, 'Enter', 'key:Return');
+  }
+  await tab.expectRender('six numbers typed while the page\'s focus is on the window\'s title');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Enter', 'key:Return');  // Save New Data and Exit
+  await expectAnnouncement(tab, 'Enter New Data closed, back to Enter New or Change Old Data - Select Date.');
+  await tab.expectRender('the draw saved from the keyboard alone');
+  const journal = await storedJournal(tab);
+  if (journal !== 'zentavo-journal 1\n' + journalLine('append', 1380, numbers)) {
+    fail(`after the keyboard's save localStorage holds ${JSON.stringify(journal)}`);
+  }
+  console.log('ok: a draw entered with the keyboard alone is saved');
+  await pageControlsNamedAndReached(tab);
+}
+
+// The page's own controls beside the screen: each has a name, and Tab from
+// the screen in words reaches each of them.
+async function pageControlsNamedAndReached(tab) {
+  const page = tab.page;
+  const controls = await page.$$eval('button, input, select, textarea, a[href]', (all) => all
+      .filter((c) => !document.getElementById('mirror').contains(c))
+      .map((c, i) => { c.dataset.pageControl = String(i); return i; }));
+  const unnamed = (await page.locator('body').ariaSnapshot()).split('\n')
+      .filter((l) => /^\s*- (button|link|textbox|combobox|checkbox)\s*(\[[^\]]*\])?$/.test(l));
+  if (unnamed.length) fail(`the page has controls without a name: ${unnamed.join(', ')}`);
+  await page.locator('#mirror button').last().focus();
+  const reached = new Set();
+  for (let i = 0; i < controls.length + 2; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate(() => document.activeElement.dataset.pageControl ?? 'none');
+    if (at === 'none') break;  // round to the canvas, where Tab is the program's
+    reached.add(Number(at));
+  }
+  const missed = controls.filter((c) => !reached.has(c));
+  if (missed.length) fail(`Tab does not reach ${missed.length} of the page's controls`);
+  console.log(`ok: the page's ${controls.length} controls of its own have names and Tab reaches them`);
 }
 
 // Opened as a file the page cannot load its WebAssembly; it must say how
@@ -566,6 +736,14 @@ async function main() {
     await csvRoundTrip(third);
 
     await openedAsFile(context);
+
+    // A profile of its own: its own storage and tab lock.
+    const reading = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const reader = new Tab(await reading.newPage());
+    reader.page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    await reader.open(url);
+    await screenInWords(reader);
+    await reading.close();
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

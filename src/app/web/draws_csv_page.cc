@@ -43,6 +43,7 @@ void DrawsCsvPage::Add(const std::string& file_name, std::string_view bytes) {
     return;
   }
   for (const DrawRecord& record : plan.draws) history.Append(record);
+  after_add_();
   const int last = plan.first_index + static_cast<int>(plan.draws.size()) - 1;
   zentavo_page_files_result(1, ("Added " + DrawsText(static_cast<int>(plan.draws.size())) + " from " +
                                 file_name + ", " + std::to_string(plan.first_index) + " to " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,10 @@ namespace zentavo {
 // import csv`. The outcome, faults named, stands on the line under them.
 class DrawsCsvPage {
  public:
-  DrawsCsvPage(App& app, LocalStorageJournal& journal) : app_(app), journal_(journal) {}
+  // after_add runs once draws have been added, for what shows the history
+  // beside the canvas.
+  DrawsCsvPage(App& app, LocalStorageJournal& journal, std::function<void()> after_add)
+      : app_(app), journal_(journal), after_add_(std::move(after_add)) {}
 
   // Turns the controls on; only the tab that takes input may add draws.
   void Listen();
@@ -24,6 +28,7 @@ class DrawsCsvPage {
  private:
   App& app_;
   LocalStorageJournal& journal_;
+  std::function<void()> after_add_;
 };
 
 }  // namespace zentavo

@@ -14,9 +14,11 @@
 #include "platform/desktop.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/page.h"
+#include "platform/web/page_mirror.h"
 #include "platform/web/tab_lock.h"
 #include "platform/web/web_backend.h"
 #include "shell/app.h"
+#include "shell/screen_reader.h"
 
 namespace zentavo {
 namespace {
@@ -63,7 +65,10 @@ class WebProgram {
         app_(desktop_, history_, *clock_, &journal_),
         host_(app_),
         backend_(desktop_, [] { End(); }, host_),
-        files_(app_, journal_) {}
+        files_(app_, journal_, [this] { MirrorScreen(); }),
+        reader_(app_) {
+    backend_.WatchScreen([this] { MirrorScreen(); });
+  }
 
   // Shows the main window at once; input waits for the tab lock.
   void Start() {
@@ -97,6 +102,12 @@ class WebProgram {
     }
   }
 
+  void MirrorScreen() {
+    if (!reader_.Look()) return;
+    ShowScreenMirror(reader_.screen(), reader_.figures());
+    if (!reader_.announcement().empty()) AnnounceOnPage(reader_.announcement());
+  }
+
   static void End() {
     ReleaseTabLock();
     ShowPageStatus(PageState::kEnded, "The analyzer has ended. Reload the page to start it again.");
@@ -110,6 +121,7 @@ class WebProgram {
   WebHost host_;
   WebBackend backend_;
   DrawsCsvPage files_;
+  ScreenReader reader_;
 };
 
 }  // namespace

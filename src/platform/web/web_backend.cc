@@ -13,9 +13,14 @@ WebBackend::WebBackend(Desktop& desktop, std::function<void()> on_end, HostActio
       on_end_(std::move(on_end)),
       host_(host) {}
 
+void WebBackend::WatchScreen(std::function<void()> after_change) {
+  after_change_ = std::move(after_change);
+}
+
 void WebBackend::ShowFirstFrame() {
   desktop_.Update();
   screen_.Present(desktop_.screen(), desktop_.screen().Bounds());
+  if (after_change_) after_change_();
 }
 
 void WebBackend::TakeInput() {
@@ -60,6 +65,17 @@ bool WebBackend::KeyEvent(bool down, const char* name, bool ctrl, KeyMods mods, 
   return key != Key::kOther;
 }
 
+void WebBackend::Mirror(MirrorAction action, int id) {
+  if (ended_) return;
+  Window* w = desktop_.FocusWindow() ? desktop_.FocusWindow() : desktop_.TopWindow();
+  switch (action) {
+    case MirrorAction::kPress: desktop_.PressButton(w, id); break;
+    case MirrorAction::kFocus: desktop_.MoveFocusToButton(w, id); break;
+    case MirrorAction::kChoose: desktop_.ChooseMenuCommand(w, id); break;
+  }
+  AfterEvent();
+}
+
 void WebBackend::AfterEvent() {
   if (desktop_.quit_requested()) {
     ended_ = true;
@@ -67,7 +83,10 @@ void WebBackend::AfterEvent() {
     on_end_();
     return;
   }
-  screen_.Present(desktop_.screen(), desktop_.Update());
+  const Rect changed = desktop_.Update();
+  screen_.Present(desktop_.screen(), changed);
+  // Nothing a reader hears changes without the screen changing too.
+  if (!changed.Empty() && after_change_) after_change_();
 }
 
 }  // namespace zentavo
@@ -85,6 +104,12 @@ EMSCRIPTEN_KEEPALIVE int zentavo_web_key(void* backend, int down, const char* na
   mods.shift = shift != 0;
   return static_cast<zentavo::WebBackend*>(backend)->KeyEvent(down != 0, name, ctrl != 0, mods,
                                                               repeat != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void zentavo_web_mirror(void* backend, int action, int id) {
+  using Action = zentavo::WebBackend::MirrorAction;
+  if (action < 0 || action > 2) return;
+  static_cast<zentavo::WebBackend*>(backend)->Mirror(static_cast<Action>(action), id);
 }
 
 }  // extern "C"

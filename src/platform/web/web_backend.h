@@ -17,6 +17,9 @@ class WebBackend {
   // then takes no more input. host answers Ctrl+C and Ctrl+S.
   WebBackend(Desktop& desktop, std::function<void()> on_end, HostActions& host);
 
+  // after_change runs after the first frame and after each event that
+  // changed the screen, so that the page's copy of it in words can follow.
+  void WatchScreen(std::function<void()> after_change);
   // Paints and shows the whole screen.
   void ShowFirstFrame();
   void TakeInput();
@@ -27,6 +30,10 @@ class WebBackend {
   // True when the key is one of the desktop's or the host's, so that the
   // browser does not act on it too.
   bool KeyEvent(bool down, const char* name, bool ctrl, KeyMods mods, bool repeat);
+  // From the page's copy of the screen, acting on the window with the
+  // focus: press or focus its button id, choose its menu command id.
+  enum class MirrorAction { kPress, kFocus, kChoose };
+  void Mirror(MirrorAction action, int id);
 
  private:
   void AfterEvent();
@@ -34,6 +41,7 @@ class WebBackend {
   Desktop& desktop_;
   WebScreen screen_;
   std::function<void()> on_end_;
+  std::function<void()> after_change_;
   HostActions& host_;
   bool ended_ = false;
 };
