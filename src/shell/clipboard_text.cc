@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <sstream>
 
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/frequency_analyzer_figures.h"

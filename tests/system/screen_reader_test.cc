@@ -25,6 +25,9 @@ class FullDisk : public DrawStore {
   bool RecordCorrection(int index, const DrawRecord& r, std::string* error) override {
     return RecordAppend(index, r, error);
   }
+  bool RecordRemoval(int index, const DrawRecord& r, std::string* error) override {
+    return RecordAppend(index, r, error);
+  }
   std::string Name() const override { return "/data/draws.journal"; }
 };
 
