@@ -185,7 +185,7 @@ inline EventOutcome PressKey(Desktop& d, ChoiceSource& c) {
       {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
       {"Plus", Key::kPlus, false},    {"Minus", Key::kMinus, false},  {"0", Key::kDigit0, false},
       {"1", Key::kDigit1, false},     {"2", Key::kDigit2, false},     {"4", Key::kDigit4, false},
-      {"7", Key::kDigit7, false},     {"9", Key::kDigit9, false},
+      {"7", Key::kDigit7, false},     {"9", Key::kDigit9, false},     {"Delete", Key::kDelete, false},
   };
   const Named& k = kKeys[c.Below(sizeof kKeys / sizeof kKeys[0])];
   KeyMods mods;

@@ -16,7 +16,7 @@ cli=("${run[@]}" libboost-math-dev)
 # Every test: the real window under Xvfb with a window manager, the browser
 # version in chromium driven from Node.js, the install and package checks.
 test=("${cli[@]}" libgtest-dev libgmock-dev
-  xvfb xdotool x11-utils openbox python3
+  xvfb xdotool xclip x11-utils openbox python3
   desktop-file-utils lintian netpbm dpkg-dev file
   appstream e2fsprogs
   emscripten chromium nodejs npm)

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/support/file_journal.h"
+#include "app/support/real_window_host.h"
 #include "app/support/journal_notice.h"
 #include "app/support/raise_request.h"
 #include "app/support/single_instance.h"
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
   App app(desktop, history, clock, &journal);
   StartSystem(app);
   ShowJournalNotice(app, journal);
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage());
+  RealWindowHost host(app);
+  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(), &host);
 }

@@ -4,6 +4,8 @@
 
 #include "dateselect/calendar_click.h"
 #include "dateselect/calendar_figures.h"
+#include "dateselect/data_entry_message.h"
+#include "dateselect/data_entry_undo.h"
 #include "dateselect/select_date_navigation.h"
 #include "dateselect/select_date_paint.h"
 #include "shell/app.h"
@@ -96,8 +98,28 @@ void SelectDateWindow::Select(int draw) {
 }
 
 void SelectDateWindow::KeyDown(Key key) {
+  if (key == Key::kDelete && variant_.code == window_state::kSelectDateForEntry && !FollowingWindowOpen()) {
+    const std::string refusal = RemovalRefusal(app_.history(), app_.state());
+    app_.desktop().RunModalDialog(window(), refusal.empty() ? RemovalQuestion(app_.history(), app_.state(),
+                                                                              cmd::kRemoveNewestEntry)
+                                                            : RemovalMessageDialog(refusal));
+    return;
+  }
   const int button = NavigationButtonOfKey(key);
   if (button != 0) app_.desktop().PressButton(window(), button);
+}
+
+void SelectDateWindow::RemoveNewestEntry() {
+  if (variant_.code != window_state::kSelectDateForEntry || FollowingWindowOpen() ||
+      !RemovalRefusal(app_.history(), app_.state()).empty()) {
+    return;
+  }
+  const EntryRemovalOutcome outcome = zentavo::RemoveNewestEntry(app_.history(), app_.state(), app_.store());
+  if (!outcome.removed) {
+    app_.desktop().RunModalDialog(window(), RemovalMessageDialog(outcome.message));
+    return;
+  }
+  app_.SendInternalCommand(cmd::kRedrawCalendar);
 }
 
 void SelectDateWindow::OpenFollowingWindow() {

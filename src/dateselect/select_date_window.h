@@ -27,8 +27,12 @@ class SelectDateWindow : public AnalysisWindow {
   // that draw, as navigation does.
   void LeftButtonDown(Point client) override;
   // The navigation keys press their buttons; a key whose button this
-  // variant lacks does nothing.
+  // variant lacks does nothing. In variant 7, Delete asks whether to remove
+  // the selected draw, or says why it cannot be removed.
   void KeyDown(Key key) override;
+  // Variant 7: removes the newest draw when it was entered, and says so
+  // when the journal refuses.
+  void RemoveNewestEntry() override;
 
  private:
   void DrawCalendar(Canvas& canvas);

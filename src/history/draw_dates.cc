@@ -124,4 +124,10 @@ UpdatedDate UpdateDrawDateTexts(int index, DrawDateTexts& texts) {
   return updated;
 }
 
+std::string DrawDateWords(int index) {
+  const DrawDate date = DateOfDraw(index);
+  return date.weekday + " " + MonthNames[date.month] + " " + std::to_string(date.day) + ", " +
+         std::to_string(date.year);
+}
+
 }  // namespace zentavo

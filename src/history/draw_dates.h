@@ -39,4 +39,7 @@ struct UpdatedDate {
 };
 UpdatedDate UpdateDrawDateTexts(int index, DrawDateTexts& texts);
 
+// The date of a draw as a sentence has it: "Saturday March 1, 1997".
+std::string DrawDateWords(int index);
+
 }  // namespace zentavo

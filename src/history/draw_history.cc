@@ -41,6 +41,7 @@ DrawHistory DrawHistory::FromArchive(std::vector<DrawRecord> archive) {
     history.ring_[r] = history.archive_[count - 1 - age];
   }
   history.BuildWorkingCopy();
+  history.built_in_count_ = count;
   return history;
 }
 
@@ -73,6 +74,17 @@ void DrawHistory::Append(const DrawRecord& record) {
   ring_newest_ = NextRingPosition(ring_newest_);
   if (ring_newest_ == 1) ++ring_wraps_;
   ring_[ring_newest_] = record;
+  BuildWorkingCopy();
+  ++revision_;
+}
+
+void DrawHistory::RemoveNewest() {
+  Require(CanRemoveNewest(), "only an appended draw can be removed");
+  archive_.pop_back();
+  // The position held the draw 208 before the removed one until the append.
+  ring_[ring_newest_] = archive_[archive_.size() - kRingSize];
+  if (ring_newest_ == 1) --ring_wraps_;
+  ring_newest_ = ring_newest_ == 1 ? kRingSize : ring_newest_ - 1;
   BuildWorkingCopy();
   ++revision_;
 }

@@ -43,9 +43,18 @@ class DrawHistory {
   bool CanAppend() const { return draw_count_ < kMaxDrawCount; }
   void Correct(int index, const DrawRecord& record);
   void Append(const DrawRecord& record);
-  // Moves on with every Correct and Append, so that figures computed from
+  // Moves on with every Correct, Append and RemoveNewest, so that figures computed from
   // the history can tell when they are out of date.
   int Revision() const { return revision_; }
+
+  // The draws the history was made with (the built-in 1380); every draw
+  // after them was appended.
+  int BuiltInDrawCount() const { return built_in_count_; }
+  // The undo of the newest Append: only an appended draw can go, the newest
+  // first, and with it whatever corrections it had. The ring gets back the
+  // draw that the append moved out of it.
+  bool CanRemoveNewest() const { return draw_count_ > built_in_count_; }
+  void RemoveNewest();
 
  private:
   DrawHistory() = default;
@@ -57,6 +66,7 @@ class DrawHistory {
   int ring_wraps_ = 0;
   int draw_count_ = 0;
   int revision_ = 0;
+  int built_in_count_ = 0;
 };
 
 }  // namespace zentavo

@@ -14,6 +14,8 @@ class DrawStore {
   virtual ~DrawStore() = default;
   virtual bool RecordAppend(int index, const DrawRecord& record, std::string* error) = 0;
   virtual bool RecordCorrection(int index, const DrawRecord& record, std::string* error) = 0;
+  // The removal of the newest draw, index, which holds record.
+  virtual bool RecordRemoval(int index, const DrawRecord& record, std::string* error) = 0;
   // True when the last record call failed and could not take back what it had
   // written: that record may come back at the next start, so the failure
   // must not be reported as one that changed nothing.

@@ -23,6 +23,7 @@ constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 constexpr std::string_view kAppendWord = "append";
 constexpr std::string_view kCorrectWord = "correct";
+constexpr std::string_view kRemoveWord = "remove";
 // The longest sound record is about 40 bytes; anything far longer is not
 // worth parsing, whatever it holds.
 constexpr size_t kMaxRecordLength = 80;
@@ -115,6 +116,8 @@ bool ParseRecordLine(std::string_view line, ParsedRecord* out, std::string* why)
     out->kind = JournalRecordKind::kAppend;
   } else if (fields[0] == kCorrectWord) {
     out->kind = JournalRecordKind::kCorrect;
+  } else if (fields[0] == kRemoveWord) {
+    out->kind = JournalRecordKind::kRemove;
   } else {
     *why = "unknown record kind";
     return false;
@@ -153,6 +156,23 @@ bool ApplyRecord(const ParsedRecord& r, DrawHistory& history, std::string* why) 
     history.Append(r.record);
     return true;
   }
+  if (r.kind == JournalRecordKind::kRemove) {
+    if (r.index != history.LastDrawIndex()) {
+      *why = "removal of draw " + std::to_string(r.index) + ", but the newest draw is " +
+             std::to_string(history.LastDrawIndex());
+      return false;
+    }
+    if (!history.CanRemoveNewest()) {
+      *why = "removal of draw " + std::to_string(r.index) + ", which is built in";
+      return false;
+    }
+    if (history.Archive(r.index) != r.record) {
+      *why = "removal of draw " + std::to_string(r.index) + ", which holds other numbers";
+      return false;
+    }
+    history.RemoveNewest();
+    return true;
+  }
   if (!history.CanCorrect(r.index)) {
     *why = "correction of draw " + std::to_string(r.index) +
            ", which is not one of the newest 208 held draws";
@@ -180,7 +200,9 @@ bool IsStorableDraw(const DrawRecord& record) {
 }
 
 std::string FormatJournalRecord(JournalRecordKind kind, int index, const DrawRecord& record) {
-  std::string body(kind == JournalRecordKind::kAppend ? kAppendWord : kCorrectWord);
+  std::string body(kind == JournalRecordKind::kAppend    ? kAppendWord
+                   : kind == JournalRecordKind::kCorrect ? kCorrectWord
+                                                         : kRemoveWord);
   body += ' ';
   body += std::to_string(index);
   for (uint8_t n : record.numbers) {

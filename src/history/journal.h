@@ -14,13 +14,16 @@
 //   zentavo-journal 1
 //   append 1380 3 9 17 22 30 41 9a7eed94
 //   correct 1377 1 2 3 4 5 6 181aec57
+//   remove 1380 3 9 17 22 30 41 27ba3f04
 // The last field is the CRC-32 of everything before the space in front of
-// it, in 8 lowercase hex digits. Nothing here touches a file.
+// it, in 8 lowercase hex digits. A removal names the draw it takes away as
+// it is held then, so that it never takes away another. Nothing here
+// touches a file.
 namespace zentavo {
 
 inline constexpr std::string_view kJournalHeaderLine = "zentavo-journal 1\n";
 
-enum class JournalRecordKind { kAppend, kCorrect };
+enum class JournalRecordKind { kAppend, kCorrect, kRemove };
 
 // CRC-32 with the IEEE polynomial, as zlib's crc32 computes it.
 uint32_t Crc32(std::string_view bytes);
@@ -63,7 +66,8 @@ ReplayCounts ReplayJournalLines(std::string_view text, DrawHistory& history,
 
 // Applies every sound record of text to history in order. A record that
 // fails its CRC, its syntax or the history's rules at that point (an append
-// at exactly DrawCount, a correction of one of the newest 208 held draws)
+// at exactly DrawCount, a correction of one of the newest 208 held draws, a
+// removal of the newest held draw, appended and holding those numbers)
 // is skipped and the rest still replays; so is a last line without its
 // newline, which a write cut short leaves.
 ReplayResult ReplayJournal(std::string_view text, DrawHistory& history);

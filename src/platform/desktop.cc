@@ -118,17 +118,25 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   layout.title = dialog.caption;
   layout.style = FrameStyle::kDialog;
   layout.frame = {left, top, left + w, top + h};
+  std::vector<std::string> texts;
   for (const DialogControl& control : dialog.controls) {
     if (control.kind == DialogControl::Kind::kButton) {
       layout.buttons.push_back({control.id, control.text, DialogPixels(control.box)});
+    } else if (control.kind == DialogControl::Kind::kText) {
+      texts.push_back(control.text);
     }
   }
   // The dialog closes itself through a pointer set once it exists.
   auto self = std::make_shared<Window*>(nullptr);
-  auto client = std::make_unique<DialogClient>(dialog, [this, self] { CloseWindow(*self); });
+  Window* sent_to = layout.owner;
+  auto client = std::make_unique<DialogClient>(dialog, [this, self, sent_to](int command) {
+    CloseWindow(*self);
+    if (command != 0 && IsOpen(sent_to)) Deliver(sent_to, command);
+  });
   Window* window = CreateWindow(std::move(layout), std::move(client));
   *self = window;
   window->modal_ = true;
+  window->texts_ = std::move(texts);
   if (!window->buttons_.empty()) Activate(window, window->buttons_.front().layout.id);
   return window;
 }

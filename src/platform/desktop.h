@@ -10,6 +10,7 @@
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/screen_description.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -56,6 +57,9 @@ class Desktop {
   // Takes the focus off the window's buttons, as a click on its client
   // area does: for a window whose client area answers keys.
   void FocusClientArea(Window* window);
+  // Moves the focus to button id of window, as Tab does; false when the
+  // window has no such button or input is refused.
+  bool MoveFocusToButton(Window* window, int id);
   // Chooses a menu command of window as the user would; false when the
   // window's menu has no such item or it is gray, or input is refused.
   bool ChooseMenuCommand(Window* window, int command);
@@ -88,6 +92,8 @@ class Desktop {
   Window* ModalDialog() const;
   bool MenuItemEnabled(const Window* window, int command) const;
   bool minimized() const { return minimized_; }
+  // The window with the focus and what it offers, in words.
+  ScreenDescription Describe() const;
 
  private:
   struct MenuTracking;

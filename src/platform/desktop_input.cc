@@ -226,6 +226,13 @@ void Desktop::FocusClientArea(Window* window) {
   if (IsOpen(window) && AcceptsInput(window)) Activate(window, 0);
 }
 
+bool Desktop::MoveFocusToButton(Window* window, int id) {
+  if (!IsOpen(window) || !AcceptsInput(window) || !window->FindButton(id)) return false;
+  CloseMenus();
+  Activate(window, id);
+  return true;
+}
+
 void Desktop::KeyUp(Key key) {
   // Alt pressed and released alone opens the menu bar, as F10 does.
   if (key == Key::kAlt && alt_down_alone_) {

@@ -45,8 +45,11 @@ void DialogClient::Paint(Canvas& canvas) {
 }
 
 void DialogClient::Command(int id) {
-  (void)id;
-  close_();
+  int command = 0;
+  for (const DialogControl& control : dialog_.controls) {
+    if (control.kind == DialogControl::Kind::kButton && control.id == id) command = control.command;
+  }
+  close_(command);
 }
 
 }  // namespace zentavo

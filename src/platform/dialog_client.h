@@ -9,10 +9,11 @@ namespace zentavo {
 
 // The client of a modal dialog: static texts wrapped in their boxes, black
 // frames and icons from its template. Its buttons are the window's push
-// buttons; any of them, and Esc or Enter, closes it.
+// buttons; any of them, and Esc or Enter, closes it. close gets the
+// command of the button pressed (0 for none), for the owner.
 class DialogClient : public WindowClient {
  public:
-  DialogClient(DialogTemplate dialog, std::function<void()> close)
+  DialogClient(DialogTemplate dialog, std::function<void(int command)> close)
       : dialog_(std::move(dialog)), close_(std::move(close)) {}
 
   void Paint(Canvas& canvas) override;
@@ -22,7 +23,7 @@ class DialogClient : public WindowClient {
 
  private:
   DialogTemplate dialog_;
-  std::function<void()> close_;
+  std::function<void(int command)> close_;
 };
 
 // Pixel rectangle of a control's box (dialog units to pixels).

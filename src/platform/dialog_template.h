@@ -25,6 +25,7 @@ struct DialogControl {
   std::string text;             // static text or button label
   TextAlign align = TextAlign::kLeft;
   int id = 0;                   // buttons only; kDialogOk closes the dialog
+  int command = 0;              // buttons only: sent to the owner once the dialog has closed
   const Bitmap* icon = nullptr; // kIcon only
 };
 

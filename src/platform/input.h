@@ -8,7 +8,7 @@ enum class MouseButton { kLeft, kRight };
 
 enum class Key {
   kEscape, kReturn, kSpace, kTab, kLeft, kRight, kUp, kDown, kF10, kF4, kAlt,
-  kHome, kEnd, kPageUp, kPageDown, kPlus, kMinus,
+  kHome, kEnd, kPageUp, kPageDown, kPlus, kMinus, kDelete,
   kDigit0, kDigit1, kDigit2, kDigit3, kDigit4, kDigit5, kDigit6, kDigit7, kDigit8, kDigit9,
   kOther,
 };

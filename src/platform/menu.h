@@ -14,6 +14,10 @@ struct MenuItem {
   bool grayed = false;
 
   bool IsPopup() const { return command == 0; }
+  bool operator==(const MenuItem& other) const {
+    return text == other.text && command == other.command && items == other.items &&
+           grayed == other.grayed;
+  }
 };
 
 struct Menu {

@@ -94,6 +94,7 @@ class Window {
   Rect frame_;
   Menu menu_;
   std::vector<Button> buttons_;
+  std::vector<std::string> texts_;  // a dialog's static texts, for describing it
   const Bitmap* icon_ = nullptr;
   std::unique_ptr<WindowClient> client_object_;
   Surface client_;

@@ -41,5 +41,8 @@ inline constexpr int kRedrawCalendar = 11115;
 inline constexpr int kDrawPatternStrokes = 11116;
 inline constexpr int kDrawSkippingTable = 11117;
 inline constexpr int kToggleEntryNumber = 11118;
+// Sent by the "Remove" button of the question the Delete key asks in the
+// data entry calendar.
+inline constexpr int kRemoveNewestEntry = 11119;
 
 }  // namespace zentavo::cmd

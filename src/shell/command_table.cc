@@ -114,6 +114,7 @@ void RedrawCalendar(App&, SystemWindow& receiver, int) { receiver.RedrawCalendar
 void DrawPatternStrokes(App&, SystemWindow& receiver, int) { receiver.DrawPatternStrokes(); }
 void DrawSkippingTable(App&, SystemWindow& receiver, int) { receiver.DrawSkippingTable(); }
 void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntryNumber(); }
+void RemoveNewestEntry(App&, SystemWindow& receiver, int) { receiver.RemoveNewestEntry(); }
 
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
@@ -144,10 +145,15 @@ std::unordered_map<int, Handler> BuildTable() {
   t[cmd::kDrawPatternStrokes] = DrawPatternStrokes;
   t[cmd::kDrawSkippingTable] = DrawSkippingTable;
   t[cmd::kToggleEntryNumber] = ToggleEntryNumber;
+  t[cmd::kRemoveNewestEntry] = RemoveNewestEntry;
   return t;
 }
 
-bool IsInternal(int id) { return id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber; }
+// The removal comes from a dialog's button, not from the window's own, and
+// the window decides whether it acts.
+bool IsInternal(int id) {
+  return (id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber) || id == cmd::kRemoveNewestEntry;
+}
 
 }  // namespace
 

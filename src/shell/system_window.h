@@ -31,6 +31,8 @@ class SystemWindow : public WindowClient {
   virtual void SaveEntry() {}
   // 1017 of a window opened from a select-date window.
   virtual void ReturnToSelectDate() {}
+  // kRemoveNewestEntry, from the data entry calendar's question.
+  virtual void RemoveNewestEntry() {}
 
  protected:
   App& app_;

@@ -1,10 +1,12 @@
 #include "app/support/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <vector>
 
@@ -61,6 +63,19 @@ TEST_F(AtomicFileTest, WhatCannotBeReplacedIsLeftAsItWas) {
   EXPECT_TRUE(Names(root_ + "/dir").empty());
 }
 
+// The temporary's name is longer than the target's: a name of the longest
+// length a directory holds must still be written.
+TEST_F(AtomicFileTest, ANameOfTheLongestLengthIsReplaced) {
+  const std::string name(NAME_MAX, 'p');
+  std::string error;
+  for (const char* bytes : {"first", "second"}) {
+    EXPECT_EQ(ReplaceFileAtomically(root_ + "/" + name, bytes, 0644, &error),
+              ReplaceOutcome::kReplaced) << error;
+    EXPECT_EQ(ReadFile(root_ + "/" + name), bytes);
+  }
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{name}));
+}
+
 // Root passes every permission check, so the directory is closed to a user.
 TEST_F(AtomicFileTest, AGoodFileInADirectoryClosedToWritesStays) {
   InUnprivilegedChild([] {
@@ -88,6 +103,73 @@ TEST_F(AtomicFileTest, ADeviceIsWrittenStraightThrough) {
   ASSERT_EQ(lstat(link.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_EQ(Names(root_), (std::vector<std::string>{"null.png"}));
+}
+
+// A link names the file to replace, as /dev/stdout names the file the shell
+// opened: that file gets the bytes, the link stays, and nothing is left
+// beside the link. One that leads nowhere is refused.
+TEST_F(AtomicFileTest, ALinkReplacesTheFileItLeadsTo) {
+  ASSERT_EQ(mkdir((root_ + "/links").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((root_ + "/files").c_str(), 0700), 0);
+  const std::string file = root_ + "/files/real.png";
+  WriteFile(file, "old");
+  // Open before any replacement, as a shell opens its output.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct Case {
+    std::string link;
+    std::string leads_to;
+  };
+  const std::vector<Case> cases = {
+      {"stdout.png", "/proc/self/fd/" + std::to_string(fd)},
+      {"plain.png", file},
+      {"relative.png", "../files/real.png"},
+  };
+  for (const Case& c : cases) {
+    const std::string link = root_ + "/links/" + c.link;
+    ASSERT_EQ(symlink(c.leads_to.c_str(), link.c_str()), 0);
+    std::string error;
+    EXPECT_EQ(ReplaceFileAtomically(link, "picture " + c.link, 0644, &error),
+              ReplaceOutcome::kReplaced) << c.link << ": " << error;
+    EXPECT_EQ(ReadFile(file), "picture " + c.link);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.link << " was replaced, not the file it leads to";
+    ASSERT_EQ(unlink(link.c_str()), 0);
+    EXPECT_TRUE(Names(root_ + "/links").empty()) << c.link;
+  }
+  EXPECT_EQ(Names(root_ + "/files"), (std::vector<std::string>{"real.png"}));
+
+  // fd now holds the file that the first case replaced, which has no name.
+  for (const std::string& leads_to :
+       {"/proc/self/fd/" + std::to_string(fd), std::string("../files/missing/none.png")}) {
+    const std::string link = root_ + "/links/nowhere.png";
+    ASSERT_EQ(symlink(leads_to.c_str(), link.c_str()), 0);
+    std::string error;
+    EXPECT_EQ(ReplaceFileAtomically(link, "x", 0644, &error), ReplaceOutcome::kLeftAsItWas)
+        << leads_to;
+    EXPECT_NE(error.find("leads to no file"), std::string::npos) << error;
+    EXPECT_EQ(Names(root_ + "/links"), (std::vector<std::string>{"nowhere.png"})) << leads_to;
+    ASSERT_EQ(unlink(link.c_str()), 0);
+  }
+  close(fd);
+}
+
+// /dev/stdout when standard output is a pipe: a link of /proc to no name.
+TEST_F(AtomicFileTest, ALinkToAPipeIsWrittenStraightThrough) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string link = root_ + "/stdout.png";
+  ASSERT_EQ(symlink(("/proc/self/fd/" + std::to_string(ends[1])).c_str(), link.c_str()), 0);
+  std::string error;
+  EXPECT_EQ(ReplaceFileAtomically(link, "picture", 0644, &error), ReplaceOutcome::kReplaced)
+      << error;
+  close(ends[1]);
+  char got[16] = {};
+  EXPECT_EQ(read(ends[0], got, sizeof got), 7);
+  EXPECT_STREQ(got, "picture");
+  close(ends[0]);
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{"stdout.png"}));
 }
 
 }  // namespace

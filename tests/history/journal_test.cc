@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "same_stores.h"
+
 namespace zentavo {
 namespace {
 
@@ -27,14 +29,7 @@ std::string SignedLine(const std::string& body) {
   return body + " " + crc + "\n";
 }
 
-void ExpectSameStores(const DrawHistory& a, const DrawHistory& b) {
-  ASSERT_EQ(a.DrawCount(), b.DrawCount());
-  EXPECT_EQ(a.RingNewest(), b.RingNewest());
-  EXPECT_EQ(a.RingWraps(), b.RingWraps());
-  for (int i = 0; i < a.DrawCount(); ++i) ASSERT_EQ(a.Archive(i), b.Archive(i)) << "draw " << i;
-  for (int p = 1; p <= kRingSize; ++p) ASSERT_EQ(a.RingPosition(p), b.RingPosition(p)) << p;
-  for (int row = 1; row <= 209; ++row) ASSERT_EQ(a.WorkingCopy(row), b.WorkingCopy(row)) << row;
-}
+using testing::ExpectSameStores;
 
 TEST(Crc32, KnownValues) {
   // Check values of the CRC-32 used by zlib, gzip and PNG (zlib.crc32).

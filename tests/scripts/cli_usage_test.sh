@@ -51,6 +51,19 @@ done <<CASES
 --version|zentavo-cli $(sed -n 's/^project(zentavo VERSION \([0-9.]*\).*/\1/p' "$2/CMakeLists.txt")
 CASES
 
+# check: the keys of its JSON, and its table saying plainly what past
+# matches are worth.
+out=$("$cli" check 7 12 19 25 33 41 --from 700 --to 900 2>"$work/err") || fail "check: exit $? $(cat "$work/err")"
+echo "$out" | python3 -c "
+import json, sys
+d = json.loads(sys.stdin.read())
+ok = (d['ticket'] == [7, 12, 19, 25, 33, 41] and d['from'] == 700 and d['to'] == 900
+      and len(d['matches']) == 7 and len(d['expected']) == 7 and sum(d['matches']) == d['draws']
+      and all(set(h) >= {'index', 'date', 'numbers', 'matched'} for h in d['hits']))
+sys.exit(0 if ok else 'shape: %s' % d)" || fail "check: shape"
+"$cli" check 41 33 25 19 12 7 --format text | grep -q "Past matches do not change the next draw's chances" \
+  || fail "check --format text: no word on chances"
+
 # Bad requests: exit 2, a message, nothing written.
 while read -r line; do
   [ -z "$line" ] && continue
@@ -88,6 +101,19 @@ render --actions "key:Insert" "$work/out.png"
 render --clock -5 "$work/out.png"
 render --frobnicate "$work/out.png"
 journal extra
+check
+check 1 2 3 4 5
+check 1 2 3 4 5 6 7
+check 1 2 3 4 5 5
+check 1 2 3 4 5 43
+check 0 2 3 4 5 6
+check 1 2 3 4 5 x
+check 1 2 3 4 5 6 --from 10 --to 5
+check 1 2 3 4 5 6 --from 1380
+check 1 2 3 4 5 6 --to -1
+check 1 2 3 4 5 6 --from
+check 1 2 3 4 5 6 --format xml
+check 1 2 3 4 5 6 --period 1
 report regression --number 7 --number 8
 report regression --number=7 --number=7
 report regression --num 7

@@ -161,6 +161,24 @@ grep -q "another copy" "$work/err" || fail "no clear message: $(cat "$work/err")
 "$cli" import csv "$work/next.csv" >/dev/null 2>&1 || fail "the sound file was refused once the lock was free"
 [ "$(grep -c '^append ' "$journal")" -eq 3 ] || fail "the third draw was not added"
 
+# A journal that a start refuses holds draws that no one can read: an
+# export of the rest would look like a whole backup, so there is none.
+mv "$journal" "$work/kept.journal"
+for refused in directory link header; do
+  case $refused in
+    directory) mkdir "$journal" ;;
+    link) ln -s "$work/kept.journal" "$journal" ;;
+    header) printf 'not a journal\n' >"$journal" ;;
+  esac
+  "$cli" export csv >"$work/refused.csv" 2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "export with a refused journal ($refused) ended with $status, expected 1"
+  [ ! -s "$work/refused.csv" ] || fail "export with a refused journal ($refused) wrote $(wc -l <"$work/refused.csv") lines"
+  grep -q "nothing was exported" "$work/err" || fail "no clear message: $(cat "$work/err")"
+  rm -rf "$journal"
+done
+mv "$work/kept.journal" "$journal"
+
 # The statistics as text, and a format that does not exist.
 "$cli" report frequency --period 1 --stats --format text 2>/dev/null | grep -q "Chi-square" ||
   fail "no text report"

@@ -25,10 +25,11 @@ MAY_INCLUDE = {
     "analyses": CORE + ["shell", "dateselect"],
     "system": WINDOWS,
     "statistics": WINDOWS,
-    "app/support": WINDOWS + ["system"],
+    "app/support": WINDOWS + ["system", "platform/png"],
     "app/cli": WINDOWS + ["system", "statistics", "app/support", "platform/headless",
                           "platform/png"],
-    "app/web": WINDOWS + ["system", "platform/web"],
+    # The browser takes the CSV checks of zentavo-cli as they stand.
+    "app/web": WINDOWS + ["system", "platform/web", "app/cli"],
     "app": WINDOWS + ["system", "app/support", "platform/sdl"],
 }
 

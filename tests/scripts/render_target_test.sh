@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# zentavo-cli render never writes its picture over the journal or the lock,
-# by whatever path they are named, and its exit code tells what happened to
-# the saves it made: a bad action anywhere in the list stops it before any
-# save (exit 2), a save that fails ends it with exit 1 and says why on
-# standard error.
+# zentavo-cli render never writes its picture over the journal, the lock or
+# the raise socket's place, by whatever path they are named, and its exit
+# code tells what happened to the saves it made: a bad action anywhere in
+# the list stops it before any save (exit 2), a save that fails ends it with
+# exit 1 and says why on standard error.
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
@@ -33,6 +33,15 @@ status=$?
 grep -q "is the program's own file" "$work/err" || fail "no clear message: $(cat "$work/err")"
 [ -e "$journal" ] && fail "a refused render saved a draw"
 
+# A link to where the first save makes the journal: refused before the save.
+ln -s "$journal" "$work/future.png"
+"$cli" render --actions "$save" "$work/future.png" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "render into a link to the journal's path ended with $status, expected 2"
+grep -q "leads to no file" "$work/err" || fail "no clear message: $(cat "$work/err")"
+[ -e "$journal" ] && fail "a render into a link to the journal's path saved a draw"
+rm "$work/future.png"
+
 # Two entered draws, then every name of the journal and of the lock.
 printf 'date,n1,n2,n3,n4,n5,n6\n1997-03-01,1,2,3,4,5,6\n1997-03-05,7,8,9,10,11,12\n' >"$work/two.csv"
 "$cli" import csv "$work/two.csv" >/dev/null || fail "the import ended with $?"
@@ -42,7 +51,8 @@ ln -s "$journal" "$work/link.png"
 ln "$journal" "$work/hard.png"
 mkdir "$work/sub"
 for target in "$journal" "$dir/../zentavo/draws.journal" "$dir/./draws.journal" "$work/link.png" \
-              "$work/hard.png" "$lock" "$work/sub/../data/zentavo/zentavo.lock" "../data/zentavo/draws.journal"; do
+              "$work/hard.png" "$lock" "$work/sub/../data/zentavo/zentavo.lock" "../data/zentavo/draws.journal" \
+              "$dir/zentavo.socket"; do
   (cd "$work/sub" && "$cli" render --actions "button:1000" "$target" 2>"$work/err")
   status=$?
   [ "$status" -eq 2 ] || fail "render into $target ended with $status, expected 2"
@@ -74,6 +84,16 @@ grep -q "draw 1380 could not be saved in $journal" "$work/err" || fail "no clear
 [ -s "$work/refused.png" ] || fail "no picture after a refused save"
 [ "$(cat "$journal")" = "not a journal" ] || fail "the refused journal was written"
 mv "$work/kept.journal" "$journal"
+
+# Standard output sent to a file, named by a link as /dev/stdout names it:
+# the picture lands in that file, and the link stays a link.
+ln -s /proc/self/fd/1 "$work/stdout"
+"$cli" render "$work/stdout" >"$work/shell.png" 2>"$work/err"
+status=$?
+[ "$status" -eq 0 ] || fail "render into a link to standard output ended with $status: $(cat "$work/err")"
+[ "$(head -c 4 "$work/shell.png" | tail -c 3)" = PNG ] || fail "the file behind standard output holds no picture"
+[ -L "$work/stdout" ] || fail "the link to standard output was replaced by a file"
+"$cli" render "$work/stdout" | cmp -s - "$work/shell.png" || fail "render into a pipe differs"
 
 # A render that saves for real still says nothing and ends with 0.
 "$cli" render --actions "$save" "$work/saved.png" 2>"$work/err"

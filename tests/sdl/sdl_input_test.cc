@@ -143,6 +143,30 @@ TEST(SdlInput, AltF4ClosesAndQuitAndExposeTellTheLoop) {
   EXPECT_EQ(DeliverSdlEvent(exposed, 1, g.desktop), EventEffect::kRepresent);
 }
 
+TEST(SdlInput, CtrlCAndCtrlSGoToTheLoop) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    EventEffect effect;
+  } cases[] = {
+      {SDLK_c, KMOD_LCTRL, 0, EventEffect::kCopyText},
+      {SDLK_s, KMOD_RCTRL, 0, EventEffect::kSaveScreen},
+      {SDLK_s, KMOD_LCTRL | KMOD_NUM, 0, EventEffect::kSaveScreen},
+      // A held key saves once; other chords and plain letters stay keys.
+      {SDLK_s, KMOD_LCTRL, 1, EventEffect::kNone},
+      {SDLK_c, KMOD_LCTRL, 1, EventEffect::kNone},
+      {SDLK_c, KMOD_LCTRL | KMOD_LSHIFT, 0, EventEffect::kNone},
+      {SDLK_s, KMOD_LCTRL | KMOD_LALT, 0, EventEffect::kNone},
+      {SDLK_c, 0, 0, EventEffect::kNone},
+      {SDLK_x, KMOD_LCTRL, 0, EventEffect::kNone},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    EXPECT_EQ(f.Key(SDL_KEYDOWN, c.sym, c.mod, c.repeat), c.effect) << c.sym << " " << c.mod;
+  }
+}
+
 TEST(SdlInput, TheHostHidingAndShowingTheWindowMinimizesAndRestores) {
   auto window_event = [](Uint8 event) {
     SDL_Event e{};

@@ -14,6 +14,7 @@
 #include "dateselect/data_entry_window.h"
 #include "history/draw_store.h"
 #include "platform/headless/action_script.h"
+#include "recording_store.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -23,6 +24,8 @@
 
 namespace zentavo {
 namespace {
+
+using testing::RecordingStore;
 
 DrawRecord Record(int a, int b, int c, int d, int e, int f) {
   DrawRecord r;
@@ -279,38 +282,6 @@ TEST(EntryMessageDialog, HoldsTheWholeTextAndAnOkButton) {
 }
 
 // --- Through the desktop ----------------------------------------------------
-
-// A store that keeps what it was asked to record, or fails as told.
-class RecordingStore : public DrawStore {
- public:
-  struct Entry {
-    std::string kind;
-    int index;
-    DrawRecord record;
-  };
-  bool RecordAppend(int index, const DrawRecord& record, std::string* error) override {
-    return Keep("append", index, record, error);
-  }
-  bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override {
-    return Keep("correct", index, record, error);
-  }
-  std::string Name() const override { return "/home/user/.local/share/zentavo/draws.journal"; }
-
-  std::string fail_with;  // empty: records succeed
-  std::vector<Entry> entries;
-  int calls = 0;
-
- private:
-  bool Keep(const char* kind, int index, const DrawRecord& record, std::string* error) {
-    ++calls;
-    if (!fail_with.empty()) {
-      *error = fail_with;
-      return false;
-    }
-    entries.push_back({kind, index, record});
-    return true;
-  }
-};
 
 struct EntryFixture {
   explicit EntryFixture(DrawHistory h = DrawHistory::BuiltIn())

@@ -421,7 +421,7 @@ TEST(KeyboardUnusedKeys, ChangeNothingInAnyWindow) {
       {"SelectDateForChart", "button:1004", navigation},
       {"Patterns", "button:1005", {Key::kUp, Key::kDown, Key::kPlus, Key::kMinus}},
       {"SelectDateForEntry", "button:1006", {Key::kLeft, Key::kRight, Key::kPageUp, Key::kPageDown,
-                                              Key::kEnd}},
+                                              Key::kEnd, Key::kDelete}},
       {"SelectDateForGraph", "button:1007", navigation},
       {"SkippingHabitTable", "button:1008", {}},
       {"RandomGenerator", "button:1009", {}},
@@ -431,7 +431,7 @@ TEST(KeyboardUnusedKeys, ChangeNothingInAnyWindow) {
   };
   std::vector<Key> all{Key::kLeft, Key::kRight, Key::kUp, Key::kDown, Key::kHome, Key::kEnd,
                        Key::kPageUp, Key::kPageDown, Key::kPlus, Key::kMinus, Key::kSpace,
-                       Key::kReturn, Key::kOther};
+                       Key::kReturn, Key::kDelete, Key::kOther};
   for (int d = 0; d <= 9; ++d) all.push_back(DigitKey(d));
   for (const UnusedCase& c : cases) {
     SystemFixture f;

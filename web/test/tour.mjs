@@ -2,7 +2,12 @@
 // after every step of a tour the canvas must equal, pixel for pixel, what
 // `zentavo-cli render` draws for the same actions. Then a draw is entered,
 // the page reloaded and the draw found again; a second tab must take no
-// input while the first holds the lock.
+// input while the first holds the lock. Ctrl+C copies the open window's
+// figures and Ctrl+S downloads the screen; the draws go out and come back in
+// as CSV, and the newest entered draw is removed with the Delete key. In a
+// browser profile of its own, the page's copy of the screen in words is used
+// as a screen reader's user would: by role and name, with the page's keys,
+// its live region heard.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
@@ -29,9 +34,9 @@ function fail(message) {
   throw new Error(message);
 }
 
-// A render of actions by the native program, in folders of its own, over
-// the given journal text (none when null).
-function render(actions, journal) {
+// The native program run with args in folders of its own, over the given
+// journal text (none when null); what it prints, and its folder.
+function runNative(args, journal) {
   renders += 1;
   const home = path.join(work, `render${renders}`);
   const data = path.join(home, 'data');
@@ -41,12 +46,23 @@ function render(actions, journal) {
   if (journal !== null) {
     fs.writeFileSync(path.join(data, 'zentavo', 'draws.journal'), journal, {mode: 0o600});
   }
-  const out = path.join(home, 'expected.png');
-  execFileSync(cli, ['render', '--actions', actions.join(' '), '--clock', String(kClock), out], {
+  const out = execFileSync(cli, args(home), {
     env: {...process.env, XDG_DATA_HOME: data, XDG_RUNTIME_DIR: runtime, HOME: home},
-    stdio: ['ignore', 'ignore', 'inherit'],
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
-  return {file: out, image: decodePng(fs.readFileSync(out))};
+  return {home, out: out.toString()};
+}
+
+// A render of actions by the native program over the given journal.
+function render(actions, journal) {
+  const {home} = runNative((h) => ['render', '--actions', actions.join(' '), '--clock', String(kClock),
+                                   path.join(h, 'expected.png')], journal);
+  const file = path.join(home, 'expected.png');
+  return {file, image: decodePng(fs.readFileSync(file))};
+}
+
+function nativeOutput(args, journal) {
+  return runNative(() => args, journal).out;
 }
 
 // zlib's CRC-32, bit by bit: the Node.js of Debian 12 has no zlib.crc32.
@@ -57,6 +73,11 @@ function crc32(text) {
     for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
   }
   return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The figures of `zentavo-cli report` for the built-in history.
+function report(args) {
+  return JSON.parse(nativeOutput(['report', ...args], null));
 }
 
 // The journal line that the native program writes.
@@ -206,6 +227,7 @@ async function tour(tab) {
   await tab.click(125, 316);
   await tab.click(268, 454);
   await tab.expectRender('Frequency Analyses over 6 Months');
+  await hostKeys(tab);
   await tab.key('F10', 'F10');
   await tab.expectRender('F10 opens the menu bar');
   await tab.key('Escape', 'Escape');
@@ -252,6 +274,114 @@ async function tour(tab) {
   await tab.expectRender('the first help dialog');
   await tab.key('Return', 'Enter');
   await tab.expectRender('Return closes the dialog');
+}
+
+// Ctrl+C: the window's counts on the clipboard as the report gives them.
+// Ctrl+S: the screen downloaded, pixel for pixel the render. Neither
+// changes the screen.
+async function hostKeys(tab) {
+  await tab.page.evaluate(() => navigator.clipboard.writeText(''));
+  await tab.page.keyboard.press('Control+c');
+  let text = '';
+  for (let tries = 0; tries < 50 && !text; ++tries) {
+    text = await tab.page.evaluate(() => navigator.clipboard.readText());
+    if (!text) await new Promise((r) => setTimeout(r, 100));
+  }
+  const lines = text.split('\n');
+  const counts = JSON.parse(nativeOutput(['report', 'frequency', '--period', '3'], tab.journal)).counts;
+  const table = lines.slice(lines.indexOf('Number  Drawn') + 1, lines.indexOf('Number  Drawn') + 43);
+  if (lines[0] !== 'Frequency Analyzer' || !lines.includes('Period: Past 6 Months (52 draws)') ||
+      JSON.stringify(table.map((l) => Number(l.trim().split(/ +/)[1]))) !== JSON.stringify(counts)) {
+    fail(`the clipboard holds ${JSON.stringify(text)}`);
+  }
+  console.log('ok: Ctrl+C copied the figures of the window');
+
+  const [download] = await Promise.all([tab.page.waitForEvent('download'),
+                                        tab.page.keyboard.press('Control+s')]);
+  const name = download.suggestedFilename();
+  if (!/^zentavo-frequency-analyzer-\d{4}-\d\d-\d\d-\d{6}\.png$/.test(name)) {
+    fail(`the screen is downloaded as ${name}`);
+  }
+  const saved = decodePng(fs.readFileSync(await download.path()));
+  const difference = firstDifference(Buffer.from(saved.rgba), render(tab.actions, tab.journal).image);
+  if (difference) fail(`the downloaded screen differs from the render: ${difference}`);
+  console.log(`ok: Ctrl+S downloaded the screen as ${name}`);
+  await tab.expectRender('Ctrl+C and Ctrl+S leave the screen as it was');
+}
+
+// The CSV controls: the download is the native export of the same draws; a
+// row added to it comes back as a draw of the journal; a faulty file, or a
+// file added while a window is open, is named and adds nothing.
+async function csvRoundTrip(tab) {
+  const [download] = await Promise.all([tab.page.waitForEvent('download'),
+                                        tab.page.click('#download-csv')]);
+  const csv = fs.readFileSync(await download.path(), 'latin1');
+  if (csv !== nativeOutput(['export', 'csv'], tab.journal)) fail('the downloaded CSV is not the export');
+  console.log(`ok: the draws download as ${download.suggestedFilename()}, as zentavo-cli exports them`);
+
+  const next = csv.trimEnd().split('\r\n').length - 1;
+  const date = JSON.parse(nativeOutput(['report', 'dates', '--from', String(next), '--to', String(next)],
+                                       tab.journal)).dates[0];
+  const iso = `${date.year}-${String(date.month).padStart(2, '0')}-${String(date.day).padStart(2, '0')}`;
+  const numbers = [5, 11, 23, 31, 38, 42];
+  const added = csv + `${next},${iso},${date.weekday},42,5,11,23,31,38\r\n`;
+  const before = await storedJournal(tab);
+
+  async function upload(name, text) {
+    await tab.page.evaluate(() => { document.getElementById('page-message').textContent = ''; });
+    await tab.page.setInputFiles('#import-csv', {name, mimeType: 'text/csv', buffer: Buffer.from(text, 'latin1')});
+    await tab.page.waitForFunction(() => document.getElementById('page-message').textContent !== '');
+    return tab.page.$eval('#page-message', (m) => ({text: m.textContent, ok: m.dataset.ok}));
+  }
+
+  await tab.click(510, 316);  // Patterns: the history must not change under it
+  let answer = await upload('added.csv', added);
+  if (answer.ok !== 'no' || !answer.text.includes('close the open window first') ||
+      (await storedJournal(tab)) !== before) {
+    fail(`an import over an open window: ${JSON.stringify(answer)}`);
+  }
+  await tab.click(320, 454);  // Exit
+
+  const faulty = csv + `${next},${iso},${date.weekday},1,2,3,4,5,43\r\n`;
+  answer = await upload('faulty.csv', faulty);
+  if (answer.ok !== 'no' || !answer.text.startsWith('faulty.csv: line ') ||
+      !answer.text.endsWith('nothing was added.') || (await storedJournal(tab)) !== before) {
+    fail(`a faulty file: ${JSON.stringify(answer)}`);
+  }
+  console.log(`ok: a faulty file is named and adds nothing: ${answer.text}`);
+
+  answer = await upload('added.csv', added);
+  const expected = before + journalLine('append', next, numbers);
+  if (answer.ok !== 'yes' || !answer.text.startsWith('Added 1 draw from added.csv') ||
+      (await storedJournal(tab)) !== expected) {
+    fail(`the import: ${JSON.stringify(answer)}, localStorage ${JSON.stringify(await storedJournal(tab))}`);
+  }
+  console.log(`ok: ${answer.text}`);
+  const words = await tab.page.$eval('#mirror', (m) => m.textContent);
+  if (!words.includes(`Draws held: ${next + 1},`)) fail(`after the import the screen in words says ${words}`);
+  tab.journal = expected;
+  tab.actions = [];
+  await tab.click(450, 420);
+  await tab.expectRender('the added draw is the newest in the data entry calendar');
+  await tab.click(474, 439);
+  await tab.reload();
+  await tab.click(450, 420);
+  await tab.expectRender('and is there after a reload');
+  await tab.click(474, 439);
+
+  // Delete on the newest draw, Tab to "Remove", Space: the draw goes, by a
+  // removal record in the stored journal.
+  await tab.click(450, 420);
+  await tab.key('Delete', 'Delete');
+  await tab.key('Tab', 'Tab');
+  await tab.key('Space', 'Space');
+  await tab.expectRender('Delete and Remove take the added draw away');
+  const removed = expected + journalLine('remove', next, numbers);
+  if ((await storedJournal(tab)) !== removed) {
+    fail(`after the removal localStorage holds ${JSON.stringify(await storedJournal(tab))}`);
+  }
+  console.log('ok: the removal is a record of the stored journal');
+  await tab.click(474, 439);
 }
 
 // The client point of number n's cell in the data entry grid, on the screen.
@@ -330,6 +460,166 @@ async function storedJournal(tab) {
   return tab.page.evaluate((key) => window.localStorage.getItem(key), kJournalKey);
 }
 
+// The page's accessibility tree, as Playwright's ARIA snapshot writes it.
+async function tree(tab) {
+  return tab.page.locator('#mirror').ariaSnapshot();
+}
+
+async function expectInTree(tab, lines, what) {
+  const snapshot = await tree(tab);
+  for (const line of lines) {
+    if (!snapshot.includes(line)) fail(`${what}: the tree lacks ${line}:\n${snapshot}`);
+  }
+}
+
+async function expectAnnouncement(tab, sentence) {
+  try {
+    await tab.page.waitForFunction(
+        (t) => document.getElementById('announcement').textContent === t, sentence, {timeout: 5000});
+  } catch (e) {
+    const heard = await tab.page.$eval('#announcement', (a) => a.textContent);
+    fail(`the live region says "${heard}", not "${sentence}"`);
+  }
+  console.log(`ok: heard "${sentence}"`);
+}
+
+async function focusedText(tab) {
+  return tab.page.evaluate(() => document.activeElement && document.activeElement.textContent);
+}
+
+// A key of the page while its focus is in the copy of the screen; word is
+// what the program sees of it, when it sees it as that key.
+async function pageKey(tab, browserKey, word) {
+  if (word) tab.actions.push(word);
+  await tab.page.keyboard.press(browserKey);
+}
+
+// Tab or Shift+Tab in the page until the focus is on the button named
+// name. A forward Tab is the program's Tab too; the program has no Shift+Tab
+// of its own to stand for a backward one.
+async function tabTo(tab, browserKey, name) {
+  for (let i = 0; i < 12 && (await focusedText(tab)) !== name; ++i) {
+    await pageKey(tab, browserKey, browserKey === 'Tab' ? 'key:Tab' : null);
+  }
+  if ((await focusedText(tab)) !== name) fail(`${browserKey} does not reach "${name}"`);
+}
+
+const kMainButtons = [
+  'Frequency Analyses', 'Regression Analyses', 'Conjunction Analyses', "'OVERDUE' Chart",
+  'Frequency Chart', 'Patterns', 'Skipping Habit Table', 'Archives and Trend Analyses',
+  'Enter New or Change Old Data', 'Random Generator', 'Exit Program',
+];
+
+async function screenInWords(tab) {
+  await expectInTree(tab, [
+    `heading "Calvoria 'Zentavo' Lottery Analyzer" [level=1]`,
+    ...kMainButtons.map((name) => `button "${name}"`),
+    'navigation "Menu bar"', 'text: About', `button "About Calv 'Zentavo' Lottery Analyzer"`,
+    'text: Help', 'button "Frequency Analyzer Help"', 'button "Random Generator Help"',
+  ], 'the main window');
+  const names = await tab.page.locator('#mirror [role=group] button').allTextContents();
+  if (names.join('|') !== kMainButtons.join('|')) fail(`the buttons in words are ${names}`);
+  console.log('ok: the main window in words: its title, its eleven buttons, its menu items');
+
+  // Activated by role and name from the page's keyboard, as a screen
+  // reader's user does.
+  await tab.page.getByRole('button', {name: 'Frequency Analyses', exact: true}).focus();
+  await pageKey(tab, 'Enter', 'button:1000');
+  await tab.expectRender('Frequency Analyses activated by its role and name');
+  await expectAnnouncement(tab, 'Frequency Analyzer opened.');
+  const counts = report(['frequency', '--period', '1']).counts;
+  await expectInTree(tab, [
+    'heading "Frequency Analyzer" [level=1]', 'region "Figures"',
+    'paragraph: "Period: Past 2 Years (208 draws)"', 'columnheader "Number"',
+    `row "1 ${counts[0]}"`, `row "42 ${counts[41]}"`,
+  ], 'the frequency window');
+  console.log('ok: the frequency window\'s figures in the tree, as the report gives them');
+
+  // A click as a screen reader sends it, on a button that has no focus.
+  tab.actions.push('button:1013');
+  await tab.page.getByRole('button', {name: 'Exit', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, "Frequency Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  tab.actions.push('button:1001');
+  await tab.page.getByRole('button', {name: 'Regression Analyses', exact: true}).dispatchEvent('click');
+  await expectAnnouncement(tab, 'Regression Analyzer opened.');
+
+  // Tab in the page is Tab in the program, and the reverse.
+  if ((await focusedText(tab)) !== 'Regression Analyzer') fail('the new window\'s title has no focus');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await tab.expectRender('Tab in the page moves the program\'s focus');
+  if ((await focusedText(tab)) !== 'Number UP') fail(`the page's focus is on ${await focusedText(tab)}`);
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Tested number 2.');
+  await expectInTree(tab, ['paragraph: "Tested number: 2"'], 'the regression window');
+  await tab.expectRender('Number UP pressed from the page');
+  await tab.page.focus('#screen');
+  await tab.key('Tab', 'Tab');
+  if ((await focusedText(tab)) !== 'Exit') fail('the program\'s Tab does not move the page\'s focus');
+  await tab.expectRender('Tab in the program moves the page\'s focus');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Regression Analyzer closed, back to Calvoria 'Zentavo' Lottery Analyzer.");
+  console.log('ok: the page\'s focus and the program\'s follow each other');
+
+  await tab.click(635, 8);  // the minimize box
+  await tab.expectRender('minimized');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer minimized.");
+  await expectInTree(tab, ['button "Frequency Analyses" [disabled]'], 'the minimized screen');
+  await tab.page.focus('#mirror h1');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, "Calvoria 'Zentavo' Lottery Analyzer restored.");
+  await tab.expectRender('restored with Enter from the window\'s title');
+
+  // A draw entered with the keyboard alone.
+  const numbers = [5, 12, 19, 26, 33, 40];
+  await tabTo(tab, 'Tab', 'Enter New or Change Old Data');
+  await pageKey(tab, 'Enter', 'key:Return');
+  await expectAnnouncement(tab, 'Enter New or Change Old Data - Select Date opened.');
+  await tabTo(tab, 'Tab', '1 Draw Ahead');
+  await pageKey(tab, 'Enter', 'key:Return');  // the next draw
+  await tabTo(tab, 'Shift+Tab', 'Enter/Change Data');
+  await pageKey(tab, 'Enter', 'button:1020');
+  await expectAnnouncement(tab, 'Enter New Data opened.');
+  for (const n of numbers) {
+    for (const digit of String(n)) await pageKey(tab, digit, `key:${digit}`);
+    await pageKey(tab, 'Enter', 'key:Return');
+  }
+  await tab.expectRender('six numbers typed while the page\'s focus is on the window\'s title');
+  await pageKey(tab, 'Tab', 'key:Tab');
+  await pageKey(tab, 'Enter', 'key:Return');  // Save New Data and Exit
+  await expectAnnouncement(tab, 'Enter New Data closed, back to Enter New or Change Old Data - Select Date.');
+  await tab.expectRender('the draw saved from the keyboard alone');
+  const journal = await storedJournal(tab);
+  if (journal !== 'zentavo-journal 1\n' + journalLine('append', 1380, numbers)) {
+    fail(`after the keyboard's save localStorage holds ${JSON.stringify(journal)}`);
+  }
+  console.log('ok: a draw entered with the keyboard alone is saved');
+  await pageControlsNamedAndReached(tab);
+}
+
+// The page's own controls beside the screen: each has a name, and Tab from
+// the screen in words reaches each of them.
+async function pageControlsNamedAndReached(tab) {
+  const page = tab.page;
+  const controls = await page.$$eval('button, input, select, textarea, a[href]', (all) => all
+      .filter((c) => !document.getElementById('mirror').contains(c))
+      .map((c, i) => { c.dataset.pageControl = String(i); return i; }));
+  const unnamed = (await page.locator('body').ariaSnapshot()).split('\n')
+      .filter((l) => /^\s*- (button|link|textbox|combobox|checkbox)\s*(\[[^\]]*\])?$/.test(l));
+  if (unnamed.length) fail(`the page has controls without a name: ${unnamed.join(', ')}`);
+  await page.locator('#mirror button').last().focus();
+  const reached = new Set();
+  for (let i = 0; i < controls.length + 2; ++i) {
+    await page.keyboard.press('Tab');
+    const at = await page.evaluate(() => document.activeElement.dataset.pageControl ?? 'none');
+    if (at === 'none') break;  // round to the canvas, where Tab is the program's
+    reached.add(Number(at));
+  }
+  const missed = controls.filter((c) => !reached.has(c));
+  if (missed.length) fail(`Tab does not reach ${missed.length} of the page's controls`);
+  console.log(`ok: the page's ${controls.length} controls of its own have names and Tab reaches them`);
+}
+
 // Opened as a file the page cannot load its WebAssembly; it must say how
 // to serve it rather than wait.
 async function openedAsFile(context) {
@@ -353,7 +643,8 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--force-device-scale-factor=1'],
   });
   try {
-    const context = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const context = await browser.newContext({viewport: {width: 1400, height: 1100}, acceptDownloads: true});
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: server.url});
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
@@ -441,7 +732,18 @@ async function main() {
     if (after !== 'running') fail(`after Exit Program a new tab is ${after}`);
     console.log('ok: Exit Program ends the program and frees the lock');
 
+    third.journal = damaged;
+    await csvRoundTrip(third);
+
     await openedAsFile(context);
+
+    // A profile of its own: its own storage and tab lock.
+    const reading = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const reader = new Tab(await reading.newPage());
+    reader.page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    await reader.open(url);
+    await screenInWords(reader);
+    await reading.close();
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

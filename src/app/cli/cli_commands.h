@@ -10,7 +10,10 @@ namespace zentavo::cli {
 int RunRender(const std::vector<std::string>& args);
 int RunReport(const std::vector<std::string>& args);
 int RunJournal(const std::vector<std::string>& args);
+// journal undo: the words after "undo".
+int RunJournalUndo(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
 
 }  // namespace zentavo::cli

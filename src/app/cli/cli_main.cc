@@ -20,9 +20,10 @@ constexpr const char* kUsage =
     "                          skipping --number N --period P | patterns\n"
     "       zentavo-cli report frequency | frequency-chart | skipping | overdue | conjunction |\n"
     "                          regression ... --stats [--format json|text]\n"
-    "       zentavo-cli journal\n"
+    "       zentavo-cli journal [undo]\n"
     "       zentavo-cli export csv\n"
     "       zentavo-cli import csv FILE\n"
+    "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n"
     "       zentavo-cli --help | --version\n"
     "Options take their value as the next word or after '=' (--number=7), once each.\n";
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   if (command == "journal") return RunJournal(args);
   if (command == "export") return RunExport(args);
   if (command == "import") return RunImport(args);
+  if (command == "check") return RunCheck(args);
   if (command == "--help" || command == "help") {
     std::cout << kUsage;
     return kExitOk;

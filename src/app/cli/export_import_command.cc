@@ -36,7 +36,12 @@ int RunExport(const std::vector<std::string>& args) {
   // An export only reads: the journal is replayed, the lock is left alone.
   DrawHistory history = DrawHistory::BuiltIn();
   FileJournal journal;
-  journal.Load(history, std::cerr);
+  if (!journal.Load(history, std::cerr)) {
+    // Without the entered draws, an export would pass for a whole backup.
+    std::cerr << "zentavo-cli export: the journal " << journal.Name()
+              << " cannot be read, so the draws entered in it are unknown; nothing was exported\n";
+    return kExitFailure;
+  }
   std::cout << DrawsCsv(history) << std::flush;
   if (!std::cout) {
     std::cerr << "zentavo-cli export: the draws could not be written to standard output\n";

@@ -50,6 +50,7 @@ class LineFinder {
 }  // namespace
 
 int RunJournal(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "undo") return RunJournalUndo({args.begin() + 1, args.end()});
   if (!args.empty()) {
     std::cerr << "zentavo-cli journal: takes no arguments\n";
     return kExitUsage;

@@ -52,6 +52,10 @@ ImportOutcome AppendDrawsToJournal(const std::string& path, const DrawHistory& h
   for (const DrawRecord& draw : draws) {
     text += FormatJournalRecord(JournalRecordKind::kAppend, index++, draw);
   }
+  if (static_cast<int64_t>(text.size()) > kMaxJournalBytes) {
+    *error = path + ": " + JournalTooLarge(static_cast<int64_t>(text.size()));
+    return ImportOutcome::kNothingAdded;
+  }
   if (!Replays(text, history, draws)) {
     *error = path + ": the journal changed while the import ran";
     return ImportOutcome::kNothingAdded;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <iostream>
 #include <memory>
 
@@ -8,6 +10,7 @@
 #include "app/support/atomic_file.h"
 #include "app/support/data_paths.h"
 #include "app/support/file_journal.h"
+#include "app/support/raise_request.h"
 #include "app/support/same_file.h"
 #include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
@@ -55,9 +58,10 @@ class RenderRun {
   App app_;
 };
 
-// The journal and the lock must never be written over by a picture.
+// The journal and the lock must never be written over by a picture, nor
+// the socket's place, which the next start clears.
 bool IsProgramFile(const std::string& out) {
-  for (const std::string& own : {JournalPath(), LockPath()}) {
+  for (const std::string& own : {JournalPath(), LockPath(), RaiseSocketPath()}) {
     if (NamesSameFile(out, own)) {
       std::cerr << "zentavo-cli render: " << out << " is the program's own file " << own
                 << "; choose another output file\n";
@@ -65,6 +69,14 @@ bool IsProgramFile(const std::string& out) {
     }
   }
   return false;
+}
+
+// A link to no file is refused as a target (atomic_file.h); found before
+// the run, no save is made for a picture that cannot be written. It may
+// even lead to where the first save makes the journal.
+bool LeadsNowhere(const std::string& out) {
+  struct stat st;
+  return lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && stat(out.c_str(), &st) != 0;
 }
 
 // What the command line asks for.
@@ -104,6 +116,11 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) 
   }
   request->out = options.positional[0];
   request->client = options.Has("--client");
+  if (LeadsNowhere(request->out)) {
+    std::cerr << "zentavo-cli render: " << request->out
+              << " is a symbolic link that leads to no file; choose another output file\n";
+    return false;
+  }
   return !IsProgramFile(request->out);
 }
 

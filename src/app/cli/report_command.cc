@@ -6,12 +6,11 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/report_table.h"
+#include "app/cli/stats_format.h"
 #include "app/support/file_journal.h"
 
 namespace zentavo::cli {
 namespace {
-
-enum class StatsFormat { kJson, kText };
 
 std::string ReportNames() {
   std::string names;
@@ -41,13 +40,13 @@ bool TakesOnlyItsOptions(const Report& report, const Options& o) {
 bool StatsFormatOf(const Report& report, const Options& o, StatsFormat* format) {
   const bool stats = o.Has("--stats");
   const auto text = o.Value("--format");
+  *format = StatsFormat::kJson;
   if ((stats && !report.stats_json) || (!stats && text) ||
-      (text && *text != "json" && *text != "text")) {
+      (text && !ParseStatsFormat(*text, format))) {
     std::cerr << "zentavo-cli report: --stats is for frequency, frequency-chart, skipping, overdue, "
                  "conjunction and regression; --format json|text goes with it\n";
     return false;
   }
-  *format = text && *text == "text" ? StatsFormat::kText : StatsFormat::kJson;
   return true;
 }
 

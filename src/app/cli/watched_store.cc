@@ -10,6 +10,10 @@ bool WatchedStore::RecordCorrection(int index, const DrawRecord& record, std::st
   return Watch(!journal_ || journal_->RecordCorrection(index, record, error), index, *error);
 }
 
+bool WatchedStore::RecordRemoval(int index, const DrawRecord& record, std::string* error) {
+  return Watch(!journal_ || journal_->RecordRemoval(index, record, error), index, *error);
+}
+
 std::string WatchedStore::Name() const { return journal_ ? journal_->Name() : "memory"; }
 
 bool WatchedStore::Watch(bool saved, int index, const std::string& error) {

@@ -16,6 +16,7 @@ class WatchedStore : public DrawStore {
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
+  bool RecordRemoval(int index, const DrawRecord& record, std::string* error) override;
   std::string Name() const override;
 
   int saves() const { return saves_; }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -52,7 +53,7 @@ bool WriteStraightThrough(const std::string& path, std::string_view bytes, std::
 // in every case. False with error set.
 bool FillTemporary(int fd, std::string_view bytes, mode_t mode, std::string* error) {
   bool ok = true;
-  if (fchmod(fd, mode & ~CurrentUmask()) != 0) {
+  if (fchmod(fd, (mode & ~CurrentUmask()) | S_IRUSR | S_IWUSR) != 0) {
     *error = SystemError();
     ok = false;
   } else if (!WriteAll(fd, bytes, error)) {
@@ -76,10 +77,31 @@ bool SyncDirectory(const std::string& directory, std::string* error) {
   return synced;
 }
 
+// The file that a symbolic link at path leads to, or path itself when it is
+// none. Renaming over the link would leave that file as it was and put a
+// new one beside the link: as root, `/dev/stdout` itself would be replaced.
+bool FinalPath(const std::string& path, std::string* target, std::string* error) {
+  struct stat st;
+  *target = path;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  if (char* resolved = realpath(path.c_str(), nullptr)) {
+    *target = resolved;
+    std::free(resolved);
+    return true;
+  }
+  // A link of /proc to a pipe or a socket has no name to resolve, but is
+  // written straight through.
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return true;
+  *error = path + ": it is a symbolic link that leads to no file that can be named";
+  return false;
+}
+
 }  // namespace
 
-ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
+ReplaceOutcome ReplaceFileAtomically(const std::string& named, std::string_view bytes, mode_t mode,
                                      std::string* error) {
+  std::string path;
+  if (!FinalPath(named, &path, error)) return ReplaceOutcome::kLeftAsItWas;
   struct stat st;
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
@@ -94,7 +116,10 @@ ReplaceOutcome ReplaceFileAtomically(const std::string& path, std::string_view b
   const std::string directory = ParentDirectory(path);
   const size_t slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = directory + "/." + name + ".XXXXXX";
+  // The dot and the six letters must not take a name that fits past the
+  // longest a directory holds.
+  constexpr size_t kNameKept = NAME_MAX - 8;  // "." before it, ".XXXXXX" after
+  std::string temporary = directory + "/." + name.substr(0, kNameKept) + ".XXXXXX";
   std::vector<char> pattern(temporary.begin(), temporary.end());
   pattern.push_back('\0');
   const int fd = mkostemp(pattern.data(), O_CLOEXEC);

@@ -21,12 +21,16 @@ std::string AbsoluteVariable(const char* name) {
   return value;
 }
 
+// Never relative: a journal found from the working directory would be
+// another journal whenever the program starts somewhere else.
 std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] != '\0') return home;
-  // No HOME (a service, or a stripped environment): the password database.
+  const std::string home = AbsoluteVariable("HOME");
+  if (!home.empty()) return home;
+  // No usable HOME (a service, or a stripped environment): the password
+  // database.
   const passwd* entry = getpwuid(getuid());
-  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+  return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
+                                                                                  : "";
 }
 
 }  // namespace
@@ -56,7 +60,12 @@ bool MakeDirectories(const std::string& directory, std::string* error) {
     end = directory.find('/', end + 1);
     const std::string prefix = directory.substr(0, end);
     if (prefix.empty() || prefix == "/") continue;
-    if (mkdir(prefix.c_str(), kPrivateDirectory) == 0) continue;
+    // chmod: a umask that takes the owner's bits would leave a directory
+    // that this user can no longer enter.
+    if (mkdir(prefix.c_str(), kPrivateDirectory) == 0) {
+      chmod(prefix.c_str(), kPrivateDirectory);
+      continue;
+    }
     const int mkdir_errno = errno;
     struct stat st;
     if (mkdir_errno == EEXIST && stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;

@@ -101,12 +101,21 @@ bool FileJournal::RecordCorrection(int index, const DrawRecord& record, std::str
   return Record(JournalRecordKind::kCorrect, index, record, error);
 }
 
+bool FileJournal::RecordRemoval(int index, const DrawRecord& record, std::string* error) {
+  return Record(JournalRecordKind::kRemove, index, record, error);
+}
+
 bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
   if (!file_.ok()) {
     // There was no journal: the first save makes it, and only it.
     *fd = FileDescriptor(open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC |
                                                  O_NOFOLLOW, kPrivateFile));
-    if (fd->ok()) return true;
+    // Whatever the umask: a journal that the next start cannot read would
+    // lose every draw saved in it.
+    if (fd->ok()) {
+      fchmod(fd->get(), kPrivateFile);
+      return true;
+    }
     *error = errno == EEXIST ? std::string("something was put at the journal's path since the "
                                            "program started") + kRestart
                              : SystemError();
@@ -182,6 +191,12 @@ bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& re
   }
   const std::string text =
       (size_ == 0 ? std::string(kJournalHeaderLine) : "") + FormatJournalRecord(kind, index, record);
+  // A start refuses a journal past the bound whole: this save and every one
+  // before it would be lost.
+  if (size_ + static_cast<int64_t>(text.size()) > kMaxJournalBytes) {
+    *error = JournalTooLarge(size_ + static_cast<int64_t>(text.size()));
+    return false;
+  }
   if (!WriteAll(fd.get(), text, error) || SyncFile(fd.get()) != 0 ||
       (new_file && !SyncDirectory(directory, error))) {
     if (error->empty()) *error = SystemError();

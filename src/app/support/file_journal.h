@@ -42,6 +42,7 @@ class FileJournal : public DrawStore {
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
+  bool RecordRemoval(int index, const DrawRecord& record, std::string* error) override;
   bool FateUnknown() const override { return fate_unknown_; }
   std::string Name() const override { return path_; }
 

@@ -21,6 +21,11 @@ std::string MiB(int64_t bytes) { return std::to_string(bytes / (1024 * 1024)) + 
 
 }  // namespace
 
+std::string JournalTooLarge(int64_t bytes) {
+  return "the journal would grow to " + std::to_string(bytes) + " bytes, past the " +
+         MiB(kMaxJournalBytes) + " that a start reads";
+}
+
 JournalFileRead ReadJournalFile(const std::string& path) {
   // O_NONBLOCK: a pipe put in the journal's place must not hold up the start.
   FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));

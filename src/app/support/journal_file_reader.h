@@ -12,6 +12,9 @@ namespace zentavo {
 // Anything larger is no journal of ours, and is refused unread.
 inline constexpr int64_t kMaxJournalBytes = 16 * 1024 * 1024;
 
+// Why a journal of bytes cannot be written: a start would refuse it.
+std::string JournalTooLarge(int64_t bytes);
+
 // The journal's path as the start finds it: the one reading of it that the
 // program, its command-line tools and `zentavo-cli journal` all share.
 struct JournalFileRead {

@@ -42,6 +42,8 @@ InstanceLock TakeLock(const std::string& path, int* fd_out) {
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
                       kPrivateFile);
   if (fd < 0) return Unavailable("cannot open the lock file " + path + ": " + std::strerror(errno));
+  // Whatever the umask: a lock the next start cannot open refuses its saves.
+  fchmod(fd, kPrivateFile);
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int why = errno;

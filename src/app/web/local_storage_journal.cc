@@ -52,16 +52,27 @@ void LocalStorageJournal::RefuseStoredText(const std::string& why,
 }
 
 bool LocalStorageJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {
-  return Record(JournalRecordKind::kAppend, index, record, error);
+  return AddLines(FormatJournalRecord(JournalRecordKind::kAppend, index, record), error);
 }
 
 bool LocalStorageJournal::RecordCorrection(int index, const DrawRecord& record,
                                            std::string* error) {
-  return Record(JournalRecordKind::kCorrect, index, record, error);
+  return AddLines(FormatJournalRecord(JournalRecordKind::kCorrect, index, record), error);
 }
 
-bool LocalStorageJournal::Record(JournalRecordKind kind, int index, const DrawRecord& record,
-                                 std::string* error) {
+bool LocalStorageJournal::RecordRemoval(int index, const DrawRecord& record, std::string* error) {
+  return AddLines(FormatJournalRecord(JournalRecordKind::kRemove, index, record), error);
+}
+
+bool LocalStorageJournal::RecordAppends(int first_index, const std::vector<DrawRecord>& records,
+                                        std::string* error) {
+  std::string lines;
+  for (size_t i = 0; i < records.size(); ++i)
+    lines += FormatJournalRecord(JournalRecordKind::kAppend, first_index + static_cast<int>(i), records[i]);
+  return AddLines(lines, error);
+}
+
+bool LocalStorageJournal::AddLines(const std::string& lines, std::string* error) {
   if (!refusal_.empty()) {
     *error = refusal_;
     return false;
@@ -80,7 +91,7 @@ bool LocalStorageJournal::Record(JournalRecordKind kind, int index, const DrawRe
   // could make a record of it. (npos + 1 is 0.)
   std::string text = current.substr(0, current.rfind('\n') + 1);
   if (text.empty()) text = std::string(kJournalHeaderLine);
-  text += FormatJournalRecord(kind, index, record);
+  text += lines;
   if (!WriteLocalStorage(key_, text, error)) return false;
   known_text_ = text;
   return true;

@@ -22,13 +22,17 @@ class LocalStorageJournal : public DrawStore {
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;
+  bool RecordRemoval(int index, const DrawRecord& record, std::string* error) override;
+  // Appends records as draws first_index, first_index + 1, ... in one write
+  // of the item: all of them or, on failure, none.
+  bool RecordAppends(int first_index, const std::vector<DrawRecord>& records, std::string* error);
   std::string Name() const override;
 
  private:
   // Refuses the whole stored text: replaying part of it, or writing over
   // it, would lose what was saved.
   void RefuseStoredText(const std::string& why, std::vector<std::string>* warnings);
-  bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
+  bool AddLines(const std::string& lines, std::string* error);
 
   std::string key_;
   // The text as this tab last read or wrote it: a save finding anything

@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "app/web/draws_csv_page.h"
 #include "app/web/local_storage_journal.h"
+#include "app/web/web_host.h"
 #include "platform/desktop.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/page.h"
+#include "platform/web/page_mirror.h"
 #include "platform/web/tab_lock.h"
 #include "platform/web/web_backend.h"
 #include "shell/app.h"
+#include "system/screen_reader.h"
 #include "system/start_system.h"
 
 namespace zentavo {
@@ -60,7 +64,12 @@ class WebProgram {
         history_(ReplayedHistory(journal_)),
         clock_(PageClock()),
         app_(desktop_, history_, *clock_, &journal_),
-        backend_(desktop_, [] { End(); }) {}
+        host_(app_),
+        backend_(desktop_, [] { End(); }, host_),
+        files_(app_, journal_, [this] { MirrorScreen(); }),
+        reader_(app_) {
+    backend_.WatchScreen([this] { MirrorScreen(); });
+  }
 
   // Shows the main window at once; input waits for the tab lock.
   void Start() {
@@ -74,11 +83,13 @@ class WebProgram {
     switch (answer) {
       case TabLock::kHeld:
         backend_.TakeInput();
+        files_.Listen();
         ShowPageStatus(PageState::kRunning, "");
         break;
       case TabLock::kUnsupported:
         // The journal still refuses a save over changes it has not seen.
         backend_.TakeInput();
+        files_.Listen();
         ShowPageStatus(PageState::kRunning,
                        "Keep the analyzer open in one tab only: this browser cannot check that "
                        "here.");
@@ -92,6 +103,12 @@ class WebProgram {
     }
   }
 
+  void MirrorScreen() {
+    if (!reader_.Look()) return;
+    ShowScreenMirror(reader_.screen(), reader_.figures());
+    if (!reader_.announcement().empty()) AnnounceOnPage(reader_.announcement());
+  }
+
   static void End() {
     ReleaseTabLock();
     ShowPageStatus(PageState::kEnded, "The analyzer has ended. Reload the page to start it again.");
@@ -102,7 +119,10 @@ class WebProgram {
   std::unique_ptr<Clock> clock_;
   Desktop desktop_;
   App app_;
+  WebHost host_;
   WebBackend backend_;
+  DrawsCsvPage files_;
+  ScreenReader reader_;
 };
 
 }  // namespace

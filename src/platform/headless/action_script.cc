@@ -44,7 +44,7 @@ bool ParseKey(std::string_view name, Action* a) {
       {"Up", Key::kUp, false},         {"Down", Key::kDown, false},     {"Space", Key::kSpace, false},
       {"Tab", Key::kTab, false},       {"Alt", Key::kAlt, false},       {"Home", Key::kHome, false},
       {"End", Key::kEnd, false},       {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
-      {"Plus", Key::kPlus, false},     {"Minus", Key::kMinus, false},
+      {"Plus", Key::kPlus, false},     {"Minus", Key::kMinus, false},   {"Delete", Key::kDelete, false},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) {

@@ -14,6 +14,11 @@
 namespace zentavo {
 namespace {
 
+void CopyToClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    std::fprintf(stderr, "zentavo: the clipboard did not take the text: %s\n", SDL_GetError());
+}
+
 // Raise requests come from other threads; the mutex keeps them from
 // meeting SDL_Quit. The event type is 0 while no window is open.
 std::mutex raise_mutex;
@@ -39,7 +44,7 @@ bool DriverHasNoScreen() {
 // Waits for events (an idle program uses no CPU), hands every event at hand
 // to the desktop, and only then paints and presents once for all of them.
 // False when SDL can no longer deliver events.
-bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
+bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -54,6 +59,13 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen) {
       }
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
+      if (host && effect == EventEffect::kSaveScreen) {
+        // The picture must show every event before this one.
+        screen.Upload(desktop.screen(), desktop.Update());
+        represent = true;
+        host->SaveScreen(desktop.screen());
+      }
       represent = represent || effect == EventEffect::kRepresent;
     } while (!desktop.quit_requested() && SDL_PollEvent(&e));
     if (desktop.quit_requested()) return true;
@@ -74,7 +86,8 @@ void RequestSdlWindowRaise() {
   SDL_PushEvent(&e);
 }
 
-int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon) {
+int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
+                  HostActions* host_actions) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -104,7 +117,7 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
       // included, beside a minimal SDL program that does the same.
       const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
       AcceptRaiseRequests(true);
-      if (!first_frame_only && !PumpEvents(desktop, *screen)) status = 1;
+      if (!first_frame_only && !PumpEvents(desktop, *screen, host_actions)) status = 1;
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
     } else {

@@ -22,6 +22,7 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RALT: return Key::kAlt;
     case SDLK_HOME: return Key::kHome;
     case SDLK_END: return Key::kEnd;
+    case SDLK_DELETE: return Key::kDelete;
     case SDLK_PAGEUP: return Key::kPageUp;
     case SDLK_PAGEDOWN: return Key::kPageDown;
     // '+' shares its key with '=' on common layouts.
@@ -100,12 +101,18 @@ EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
       desktop.MouseMove(ScreenPoint(e.motion.x, e.motion.y, scale, desktop));
       return EventEffect::kNone;
     case SDL_KEYDOWN: {
+      const Uint16 mod = e.key.keysym.mod;
+      if ((mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_SHIFT))) {
+        // A held chord acts once.
+        if (e.key.keysym.sym == SDLK_c) return e.key.repeat ? EventEffect::kNone : EventEffect::kCopyText;
+        if (e.key.keysym.sym == SDLK_s) return e.key.repeat ? EventEffect::kNone : EventEffect::kSaveScreen;
+      }
       Key key = KeyOf(e.key.keysym.sym);
       // A held Alt repeats; it is still one press for "Alt alone".
       if (key == Key::kAlt && e.key.repeat) return EventEffect::kNone;
       KeyMods mods;
-      mods.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-      mods.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+      mods.alt = (mod & KMOD_ALT) != 0;
+      mods.shift = (mod & KMOD_SHIFT) != 0;
       desktop.KeyDown(key, mods);
       return EventEffect::kNone;
     }

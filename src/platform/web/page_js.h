@@ -19,6 +19,17 @@ int zentavo_storage_write(const char* key, const char* text, char** error);
 void zentavo_tab_lock_request(const char* name, void* callback);
 void zentavo_tab_lock_release();
 void zentavo_page_reload_when_free(const char* name);
+void zentavo_mirror_begin(const char* title);
+void zentavo_mirror_text(const char* text);
+void zentavo_mirror_button(int id, const char* label, int enabled, int focused);
+void zentavo_mirror_menu_item(int depth, const char* text, int command, int grayed);
+void zentavo_mirror_end(const char* figures);
+void zentavo_page_announce(const char* sentence);
+void zentavo_page_copy_text(const char* text);
+void zentavo_page_download_screen(const char* file_name);
+void zentavo_page_download_text(const char* file_name, const char* type, const char* text);
+void zentavo_page_files_listen(void* files);
+void zentavo_page_files_result(int ok, const char* text);
 }
 
 namespace zentavo {

@@ -25,7 +25,7 @@ Key KeyOfPage(std::string_view name) {
       {"ArrowDown", Key::kDown}, {"F10", Key::kF10},          {"F4", Key::kF4},
       {"Alt", Key::kAlt},        {"Home", Key::kHome},        {"End", Key::kEnd},
       {"PageUp", Key::kPageUp},  {"PageDown", Key::kPageDown}, {"+", Key::kPlus},
-      {"-", Key::kMinus},
+      {"-", Key::kMinus},        {"Delete", Key::kDelete},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) return k.key;
@@ -34,6 +34,13 @@ Key KeyOfPage(std::string_view name) {
   // Every other key still counts: Alt+X must not open the menu bar when
   // Alt comes up.
   return Key::kOther;
+}
+
+HostKey HostKeyOfPage(std::string_view name, bool ctrl, KeyMods mods) {
+  if (!ctrl || mods.alt || mods.shift) return HostKey::kNone;
+  if (name == "c" || name == "C") return HostKey::kCopyText;
+  if (name == "s" || name == "S") return HostKey::kSaveScreen;
+  return HostKey::kNone;
 }
 
 }  // namespace zentavo

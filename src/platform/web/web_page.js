@@ -1,6 +1,11 @@
 // The page side of the web backend: the canvas and the line under it, the
-// page's mouse and keys, its address, its localStorage and the tab lock.
-// The page holds <canvas id="screen"> and an element with id "status".
+// page's mouse and keys, its address, its localStorage and the tab lock,
+// the clipboard, downloads, the file controls under the canvas, and the
+// screen's copy in words for screen readers. The page holds
+// <canvas id="screen">, an element with id "status", the buttons
+// "download-csv" and "import-csv" (a file input), the line "page-message",
+// a visually hidden element with id "mirror" and a polite live region with
+// id "announcement".
 var ZentavoPageLibrary = {
   $ZentavoPage: {
     image: null,
@@ -8,6 +13,99 @@ var ZentavoPageLibrary = {
     listeners: [],
     pressed: false,
     releaseLock: null,
+    backend: 0,         // set while the page takes input
+    pending: null,      // the mirror being described, until its end
+    byUser: false,      // a key or a control of the mirror is being handled
+
+    mirror: function() {
+      return document.getElementById('mirror');
+    },
+
+    // Keys go to the program while the page's focus is on the canvas, on
+    // nothing, or in the mirror; there Tab moves the page's focus and Enter
+    // or Space activate a control, as in any page. The page's other
+    // controls keep their keys.
+    keyForProgram: function(e) {
+      var t = e.target;
+      var mirror = ZentavoPage.mirror();
+      if (mirror && mirror.contains(t)) {
+        if (e.key === 'Tab') return false;
+        return !(t.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' '));
+      }
+      return t === ZentavoPage.canvas() || t === document.body || t === document.documentElement;
+    },
+
+    // A mirrored button acts on the program as its twin on the screen does.
+    act: function(action, id) {
+      if (!ZentavoPage.backend) return;
+      ZentavoPage.byUser = true;
+      try {
+        _zentavo_web_mirror(ZentavoPage.backend, action, id);
+      } finally {
+        ZentavoPage.byUser = false;
+      }
+    },
+
+    element: function(tag, text) {
+      var e = document.createElement(tag);
+      if (text !== undefined) e.textContent = text;
+      return e;
+    },
+
+    // The window's figures as text: blocks apart by blank lines, a title
+    // underlined with = or -, columns apart by two spaces or more. A block
+    // whose lines all have the same columns becomes a table with its first
+    // line for the headers; every other line a paragraph.
+    figures: function(text, title) {
+      var el = ZentavoPage.element;
+      var columns = function(line) { return line.trim().split(/\s{2,}/); };
+      var blocks = [[]];
+      text.split('\n').forEach(function(line) {
+        if (/^\s*$/.test(line)) {
+          blocks.push([]);
+        } else if (!/^[=-]+$/.test(line.trim()) && line.trim() !== title) {
+          blocks[blocks.length - 1].push(line);
+        }
+      });
+      var section = el('section');
+      section.setAttribute('aria-label', 'Figures');
+      blocks.forEach(function(lines) {
+        var width = lines.length > 1 ? columns(lines[0]).length : 0;
+        if (width > 1 && lines.every(function(l) { return columns(l).length === width; })) {
+          var table = el('table');
+          lines.forEach(function(line, i) {
+            var row = el('tr');
+            columns(line).forEach(function(cell) {
+              var c = el(i === 0 ? 'th' : 'td', cell);
+              if (i === 0) c.scope = 'col';
+              row.appendChild(c);
+            });
+            table.appendChild(row);
+          });
+          section.appendChild(table);
+        } else {
+          lines.forEach(function(line) {
+            section.appendChild(el('p', line.trim().replace(/\s+/g, ' ')));
+          });
+        }
+      });
+      return section.childNodes.length ? section : null;
+    },
+
+    // The program's focus moves the page's when the person is using the
+    // keyboard or the mirror: to the focused button, else to the heading.
+    followFocus: function(heading, focused) {
+      var active = document.activeElement;
+      var mirror = ZentavoPage.mirror();
+      var inMirror = mirror.contains(active);
+      var lost = !active || active === document.body || active === document.documentElement;
+      var onCanvas = active === ZentavoPage.canvas();
+      if (inMirror || (ZentavoPage.byUser && lost)) {
+        (focused || heading).focus();
+      } else if (ZentavoPage.byUser && onCanvas && focused) {
+        focused.focus();
+      }
+    },
 
     canvas: function() {
       return document.getElementById('screen');
@@ -17,10 +115,14 @@ var ZentavoPageLibrary = {
     // the window, so that every screen pixel is a sharp square.
     fit: function(width, height) {
       var canvas = ZentavoPage.canvas();
-      var status = document.getElementById('status');
       var ratio = window.devicePixelRatio || 1;
       var roomW = document.documentElement.clientWidth - 16;
-      var roomH = window.innerHeight - (status ? status.offsetHeight : 0) - 24;
+      // The lines and controls under the canvas keep their room.
+      var below = 0;
+      Array.prototype.forEach.call(document.body.children, function(child) {
+        if (child !== canvas && child.offsetHeight) below += child.offsetHeight + 6;
+      });
+      var roomH = window.innerHeight - below - 18;
       var scale = Math.max(1, Math.floor(Math.min(roomW * ratio / width, roomH * ratio / height)));
       canvas.style.width = (width * scale / ratio) + 'px';
       canvas.style.height = (height * scale / ratio) + 'px';
@@ -49,6 +151,29 @@ var ZentavoPageLibrary = {
     listen: function(target, type, handler) {
       target.addEventListener(type, handler);
       ZentavoPage.listeners.push([target, type, handler]);
+    },
+
+    // The line under the file controls: what the last copy, download or
+    // import came to.
+    tell: function(ok, text) {
+      var line = document.getElementById('page-message');
+      if (!line) return;
+      line.textContent = text;
+      line.dataset.ok = ok ? 'yes' : 'no';
+    },
+
+    download: function(blob, fileName) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    },
+
+    fileControls: function() {
+      return [document.getElementById('download-csv'), document.getElementById('import-csv')];
     }
   },
 
@@ -78,6 +203,7 @@ var ZentavoPageLibrary = {
 
   zentavo_page_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'free'],
   zentavo_page_listen: function(backend) {
+    ZentavoPage.backend = backend;
     var canvas = ZentavoPage.canvas();
     function mouse(kind, e) {
       var p = ZentavoPage.point(e);
@@ -102,9 +228,16 @@ var ZentavoPageLibrary = {
     });
     ZentavoPage.listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
     function key(down, e) {
+      if (!ZentavoPage.keyForProgram(e)) return;
       var name = stringToNewUTF8(e.key);
-      var taken = _zentavo_web_key(backend, down, name, e.altKey, e.shiftKey, e.repeat);
-      _free(name);
+      ZentavoPage.byUser = true;
+      var taken;
+      try {
+        taken = _zentavo_web_key(backend, down, name, e.ctrlKey, e.altKey, e.shiftKey, e.repeat);
+      } finally {
+        ZentavoPage.byUser = false;
+        _free(name);
+      }
       if (taken) e.preventDefault();
     }
     ZentavoPage.listen(window, 'keydown', function(e) { key(1, e); });
@@ -115,6 +248,85 @@ var ZentavoPageLibrary = {
   zentavo_page_stop_listening: function() {
     ZentavoPage.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
     ZentavoPage.listeners = [];
+    ZentavoPage.backend = 0;
+    // Controls that can no longer act would mislead: the line under the
+    // canvas says what happened.
+    ZentavoPage.mirror().replaceChildren();
+    ZentavoPage.fileControls().forEach(function(c) { if (c) c.disabled = true; });
+  },
+
+  // The clipboard takes text only from a page the user is acting on, which
+  // a key press is; a refusal is said under the canvas.
+  zentavo_page_copy_text__deps: ['$ZentavoPage'],
+  zentavo_page_copy_text: function(text) {
+    var s = UTF8ToString(text);
+    if (!navigator.clipboard) {
+      ZentavoPage.tell(false, 'This browser does not let the page use the clipboard.');
+      return;
+    }
+    navigator.clipboard.writeText(s).then(function() {
+      ZentavoPage.tell(true, 'The figures of the open window are on the clipboard.');
+    }, function(e) {
+      ZentavoPage.tell(false, 'The figures could not be copied: ' + ZentavoPage.reason(e) + '.');
+    });
+  },
+
+  // The canvas holds the screen exactly, one canvas pixel per screen pixel.
+  zentavo_page_download_screen__deps: ['$ZentavoPage'],
+  zentavo_page_download_screen: function(fileName) {
+    var name = UTF8ToString(fileName);
+    ZentavoPage.canvas().toBlob(function(blob) {
+      if (!blob) {
+        ZentavoPage.tell(false, 'The screen could not be made into a picture.');
+        return;
+      }
+      ZentavoPage.download(blob, name);
+      ZentavoPage.tell(true, 'The screen is downloaded as ' + name + '.');
+    }, 'image/png');
+  },
+
+  zentavo_page_download_text__deps: ['$ZentavoPage'],
+  zentavo_page_download_text: function(fileName, type, text) {
+    ZentavoPage.download(new Blob([UTF8ToString(text)], {type: UTF8ToString(type)}),
+                         UTF8ToString(fileName));
+  },
+
+  // The file's bytes go over as they are, NULs and all, so that the C++
+  // reader sees what the native import would see.
+  zentavo_page_files_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'malloc', 'free'],
+  zentavo_page_files_listen: function(files) {
+    var controls = ZentavoPage.fileControls();
+    var download = controls[0];
+    var input = controls[1];
+    if (!download || !input) return;
+    download.disabled = false;
+    input.disabled = false;
+    ZentavoPage.listen(download, 'click', function() { _zentavo_web_export_csv(files); });
+    ZentavoPage.listen(input, 'change', function() {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      file.arrayBuffer().then(function(buffer) {
+        var bytes = new Uint8Array(buffer);
+        var at = _malloc(Math.max(1, bytes.length));
+        if (!at) {
+          ZentavoPage.tell(false, file.name + ' is too large to read; nothing was added.');
+          return;
+        }
+        HEAPU8.set(bytes, at);
+        var name = stringToNewUTF8(file.name);
+        _zentavo_web_import_csv(files, name, at, bytes.length);
+        _free(name);
+        _free(at);
+      }, function(e) {
+        ZentavoPage.tell(false, file.name + ' could not be read: ' + ZentavoPage.reason(e) +
+                         '; nothing was added.');
+      }).finally(function() { input.value = ''; });
+    });
+  },
+
+  zentavo_page_files_result__deps: ['$ZentavoPage'],
+  zentavo_page_files_result: function(ok, text) {
+    ZentavoPage.tell(ok !== 0, UTF8ToString(text));
   },
 
   zentavo_page_status: function(state, line) {
@@ -207,6 +419,94 @@ var ZentavoPageLibrary = {
       // Held until the page goes, so that no other waiting tab starts too.
       return new Promise(function() {});
     });
+  },
+
+  // The mirror arrives in pieces: a beginning with the title, the dialog's
+  // texts, the buttons, the menu bar depth first, and an end with the
+  // figures, one line each; then it replaces the one shown.
+  zentavo_mirror_begin__deps: ['$ZentavoPage'],
+  zentavo_mirror_begin: function(title) {
+    ZentavoPage.pending = {title: UTF8ToString(title), texts: [], buttons: [], menu: []};
+  },
+
+  zentavo_mirror_text__deps: ['$ZentavoPage'],
+  zentavo_mirror_text: function(text) {
+    ZentavoPage.pending.texts.push(UTF8ToString(text));
+  },
+
+  zentavo_mirror_button__deps: ['$ZentavoPage'],
+  zentavo_mirror_button: function(id, label, enabled, focused) {
+    ZentavoPage.pending.buttons.push(
+        {id: id, label: UTF8ToString(label), enabled: !!enabled, focused: !!focused});
+  },
+
+  zentavo_mirror_menu_item__deps: ['$ZentavoPage'],
+  zentavo_mirror_menu_item: function(depth, text, command, grayed) {
+    ZentavoPage.pending.menu.push(
+        {depth: depth, text: UTF8ToString(text), command: command, grayed: !!grayed});
+  },
+
+  zentavo_mirror_end__deps: ['$ZentavoPage'],
+  zentavo_mirror_end: function(figures) {
+    var m = ZentavoPage.pending;
+    var el = ZentavoPage.element;
+    ZentavoPage.pending = null;
+    var parts = [];
+    var heading = el('h1', m.title);
+    heading.tabIndex = -1;
+    parts.push(heading);
+    m.texts.forEach(function(t) { if (t) parts.push(el('p', t)); });
+    var focused = null;
+    if (m.buttons.length) {
+      var buttons = el('div');
+      buttons.setAttribute('role', 'group');
+      buttons.setAttribute('aria-label', 'Buttons');
+      m.buttons.forEach(function(b) {
+        var button = el('button', b.label);
+        button.type = 'button';
+        if (!b.enabled) button.setAttribute('aria-disabled', 'true');
+        button.addEventListener('click', function() { ZentavoPage.act(0, b.id); });
+        button.addEventListener('focus', function() { ZentavoPage.act(1, b.id); });
+        if (b.focused) focused = button;
+        buttons.appendChild(button);
+      });
+      parts.push(buttons);
+    }
+    if (m.menu.length) {
+      // Each popup a list item holding the list of its items.
+      var nav = el('nav');
+      nav.setAttribute('aria-label', 'Menu bar');
+      var lists = [el('ul')];
+      nav.appendChild(lists[0]);
+      m.menu.forEach(function(item) {
+        lists.length = item.depth + 1;
+        var li = el('li');
+        if (item.command === 0) {
+          li.appendChild(el('span', item.text));
+          var sub = el('ul');
+          li.appendChild(sub);
+          lists.push(sub);
+        } else {
+          var button = el('button', item.text);
+          button.type = 'button';
+          if (item.grayed) button.setAttribute('aria-disabled', 'true');
+          button.addEventListener('click', function() { ZentavoPage.act(2, item.command); });
+          li.appendChild(button);
+        }
+        lists[item.depth].appendChild(li);
+      });
+      parts.push(nav);
+    }
+    var figuresPart = ZentavoPage.figures(UTF8ToString(figures), m.title);
+    if (figuresPart) parts.push(figuresPart);
+    var mirror = ZentavoPage.mirror();
+    mirror.replaceChildren.apply(mirror, parts);
+    ZentavoPage.followFocus(heading, focused);
+  },
+
+  zentavo_page_announce: function(sentence) {
+    var region = document.getElementById('announcement');
+    if (region) region.textContent = UTF8ToString(sentence);
   }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/host_actions.h"
+#include "shell/app.h"
+
+namespace zentavo {
+
+// Ctrl+C and Ctrl+S in the browser: the open window's figures to the
+// clipboard, the screen downloaded as a PNG named after the window and the
+// time.
+class WebHost : public HostActions {
+ public:
+  explicit WebHost(App& app) : app_(app) {}
+
+  std::string ClipboardText() override;
+  // The page's canvas shows screen exactly, so the picture is made of it.
+  void SaveScreen(const Surface& screen) override;
+
+ private:
+  App& app_;
+};
+
+}  // namespace zentavo
