@@ -58,10 +58,14 @@ screen_is() {
     fail "$2: the screen differs from the render of \"$1\": $(cat "$work/diff.txt")"
 }
 
-actions="button:1000 button:719"
+# Each click only once the screen shows what the one before it did: a slow
+# start (a sanitizer build) must not meet a click before its first frame.
+screen_is "" "the first frame"
 xdotool mousemove 125 316 click 1
+screen_is "button:1000" "the frequency window"
+actions="button:1000 button:719"
 xdotool mousemove 268 454 click 1
-screen_is "$actions" "the frequency window"
+screen_is "$actions" "the frequency window over six months"
 
 # Ctrl+S: one complete PNG, named after the window and the time, no
 # temporary left; the message over the screen; Return closes it.
