@@ -22,8 +22,8 @@ class StillClock : public Clock {
 
 // One window of the program and the actions that bring it on top.
 struct WindowUnderTest {
-  int code = 0;          // WindowState once open; 0 for the main window
-  const char* slug = ""; // benchmark name part
+  int code = 0;           // WindowState once open; 0 for the main window
+  const char* slug = "";  // benchmark name part
   const char* script = "";
 };
 

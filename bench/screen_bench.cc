@@ -68,10 +68,10 @@ Point ButtonCentre(const Window& w, int id) {
 }
 
 struct ClickTrip {
-  const char* setup;  // brings the window with the button on top
-  int button;         // opens the window
-  const char* opened; // its title
-  int exit;           // closes it again, untimed
+  const char* setup;   // brings the window with the button on top
+  int button;          // opens the window
+  const char* opened;  // its title
+  int exit;            // closes it again, untimed
 };
 
 // Press and release of the mouse on a push button that opens a window, the

@@ -5,9 +5,9 @@
 
 #include "bench_program.h"
 #include "bench_suites.h"
-#include "synthetic_history.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "synthetic_history.h"
 
 namespace zentavo::bench {
 namespace {
@@ -45,8 +45,7 @@ void PaintWindow(benchmark::State& state, const WindowUnderTest& window) {
 // The same paint over a synthetic history of draw_count draws: a window
 // draws a fixed number of things, so its paint should hardly grow with the
 // history.
-void PaintWindowOverDraws(benchmark::State& state, const WindowUnderTest& window,
-                          int draw_count) {
+void PaintWindowOverDraws(benchmark::State& state, const WindowUnderTest& window, int draw_count) {
   BenchProgram program(SyntheticHistory(draw_count));
   TimePaint(state, program, window);
 }

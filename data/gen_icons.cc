@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
   errno = 0;
   const long size = std::strtol(argv[1], &end, 10);
   if (errno != 0 || *end != '\0' || size < art_size || size > kLargestSize) {
-    std::cerr << "gen_icons: SIZE must be a whole number from " << art_size << " to " << kLargestSize
-              << ", not '" << argv[1] << "'\n";
+    std::cerr << "gen_icons: SIZE must be a whole number from " << art_size << " to "
+              << kLargestSize << ", not '" << argv[1] << "'\n";
     return 2;
   }
   std::string error;

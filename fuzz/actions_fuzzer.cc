@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ByteChoices choices(data, size);
   fuzzing::UserEventDriver driver;
   auto program = std::make_unique<Program>();
-  if (std::string broken = CheckStateInvariants(program->app); !broken.empty()) Broken(0, "start", broken);
+  if (std::string broken = CheckStateInvariants(program->app); !broken.empty())
+    Broken(0, "start", broken);
   for (int step = 1; step <= kMaxActions && !choices.exhausted(); ++step) {
     const fuzzing::EventOutcome out = driver.Next(program->app, choices);
     std::string broken = out.error.empty() ? CheckStateInvariants(program->app) : out.error;

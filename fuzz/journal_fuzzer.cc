@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<std::string_view> lines = RecordLines(text);
   if (result.lines.size() < lines.size() || result.lines.size() > lines.size() + 1) {
-    Broken("reported " + std::to_string(result.lines.size()) + " lines of " + std::to_string(lines.size()));
+    Broken("reported " + std::to_string(result.lines.size()) + " lines of " +
+           std::to_string(lines.size()));
   }
   int appends = 0;
   for (size_t i = 0; i < result.lines.size(); ++i) {
@@ -73,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (o.applied && lines[i].substr(0, 7) == "append ") ++appends;
   }
   if (history.DrawCount() != built_in.DrawCount() + appends) {
-    Broken("DrawCount " + std::to_string(history.DrawCount()) + " after " + std::to_string(appends) +
-           " applied appends");
+    Broken("DrawCount " + std::to_string(history.DrawCount()) + " after " +
+           std::to_string(appends) + " applied appends");
   }
   for (int i = 0; i < history.DrawCount(); ++i) {
     const bool untouched = i < built_in.DrawCount() && history.Archive(i) == built_in.Archive(i);

@@ -91,7 +91,8 @@ inline Rect CaptionOf(const Window& w) {
 
 inline Point PointIn(ChoiceSource& c, Rect r) {
   if (r.Empty()) return {r.left, r.top};
-  return {r.left + static_cast<int>(c.Below(r.Width())), r.top + static_cast<int>(c.Below(r.Height()))};
+  return {r.left + static_cast<int>(c.Below(r.Width())),
+          r.top + static_cast<int>(c.Below(r.Height()))};
 }
 
 inline Point AnyPoint(ChoiceSource& c) { return PointIn(c, {0, 0, kScreenWidth, kScreenHeight}); }
@@ -124,8 +125,8 @@ struct Fingerprint {
   int focus_button = 0;
 
   static Fingerprint Of(const App& app) {
-    return {app.state(), app.history().DrawCount(), app.desktop().Windows(), app.desktop().FocusWindow(),
-            app.desktop().FocusButton()};
+    return {app.state(), app.history().DrawCount(), app.desktop().Windows(),
+            app.desktop().FocusWindow(), app.desktop().FocusButton()};
   }
   bool operator==(const Fingerprint& o) const {
     const AppState& a = state;
@@ -177,15 +178,19 @@ inline EventOutcome PressKey(Desktop& d, ChoiceSource& c) {
     bool shift;
   };
   static const Named kKeys[] = {
-      {"F10", Key::kF10, false},      {"Left", Key::kLeft, false},    {"Right", Key::kRight, false},
-      {"Up", Key::kUp, false},        {"Down", Key::kDown, false},    {"Return", Key::kReturn, false},
-      {"Escape", Key::kEscape, false}, {"Space", Key::kSpace, false}, {"Tab", Key::kTab, false},
-      {"Shift+Tab", Key::kTab, true}, {"Alt", Key::kAlt, false},      {"F4", Key::kF4, false},
-      {"Other", Key::kOther, false},  {"Home", Key::kHome, false},    {"End", Key::kEnd, false},
-      {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
-      {"Plus", Key::kPlus, false},    {"Minus", Key::kMinus, false},  {"0", Key::kDigit0, false},
-      {"1", Key::kDigit1, false},     {"2", Key::kDigit2, false},     {"4", Key::kDigit4, false},
-      {"7", Key::kDigit7, false},     {"9", Key::kDigit9, false},     {"Delete", Key::kDelete, false},
+      {"F10", Key::kF10, false},           {"Left", Key::kLeft, false},
+      {"Right", Key::kRight, false},       {"Up", Key::kUp, false},
+      {"Down", Key::kDown, false},         {"Return", Key::kReturn, false},
+      {"Escape", Key::kEscape, false},     {"Space", Key::kSpace, false},
+      {"Tab", Key::kTab, false},           {"Shift+Tab", Key::kTab, true},
+      {"Alt", Key::kAlt, false},           {"F4", Key::kF4, false},
+      {"Other", Key::kOther, false},       {"Home", Key::kHome, false},
+      {"End", Key::kEnd, false},           {"PageUp", Key::kPageUp, false},
+      {"PageDown", Key::kPageDown, false}, {"Plus", Key::kPlus, false},
+      {"Minus", Key::kMinus, false},       {"0", Key::kDigit0, false},
+      {"1", Key::kDigit1, false},          {"2", Key::kDigit2, false},
+      {"4", Key::kDigit4, false},          {"7", Key::kDigit7, false},
+      {"9", Key::kDigit9, false},          {"Delete", Key::kDelete, false},
   };
   const Named& k = kKeys[c.Below(sizeof kKeys / sizeof kKeys[0])];
   KeyMods mods;
@@ -220,7 +225,9 @@ inline EventOutcome UserEventDriver::Next(App& app, ChoiceSource& c) {
     Point p = AnyPoint(c);
     if (top) {
       Rect client = top->client_rect();
-      Rect grid = Rect{client.left + 40, client.top + 140, client.left + 325, client.top + 412}.Intersect(client);
+      Rect grid =
+          Rect{client.left + 40, client.top + 140, client.left + 325, client.top + 412}.Intersect(
+              client);
       p = PointIn(c, c.Below(4) != 0 && !grid.Empty() ? grid : client);
     }
     Click(d, p, MouseButton::kLeft);
@@ -247,9 +254,10 @@ inline EventOutcome UserEventDriver::Next(App& app, ChoiceSource& c) {
   } else if (roll < 600) {
     // A menu-bar entry of the top window, so that the keys and clicks that
     // follow work in an open menu.
-    Rect bar = top ? Rect{top->frame().left + 1, top->frame().top + 1 + kCaptionHeight,
-                          top->frame().right - 1, top->frame().top + 1 + kCaptionHeight + kMenuHeight}
-                   : Rect{0, 20, kScreenWidth, 39};
+    Rect bar =
+        top ? Rect{top->frame().left + 1, top->frame().top + 1 + kCaptionHeight,
+                   top->frame().right - 1, top->frame().top + 1 + kCaptionHeight + kMenuHeight}
+            : Rect{0, 20, kScreenWidth, 39};
     Point p = PointIn(c, bar);
     Click(d, p, MouseButton::kLeft);
     out.word = At("click", p);
@@ -258,9 +266,18 @@ inline EventOutcome UserEventDriver::Next(App& app, ChoiceSource& c) {
     // button and let go elsewhere, a drag left half done.
     Point p = AnyPoint(c);
     switch (c.Below(3)) {
-      case 0: d.MouseDown(p, MouseButton::kLeft); out.word = At("down", p); break;
-      case 1: d.MouseMove(p); out.word = At("move", p); break;
-      default: d.MouseUp(p, MouseButton::kLeft); out.word = At("up", p); break;
+      case 0:
+        d.MouseDown(p, MouseButton::kLeft);
+        out.word = At("down", p);
+        break;
+      case 1:
+        d.MouseMove(p);
+        out.word = At("move", p);
+        break;
+      default:
+        d.MouseUp(p, MouseButton::kLeft);
+        out.word = At("up", p);
+        break;
     }
   } else if (roll < 820) {
     out = PressKey(d, c);
@@ -276,8 +293,8 @@ inline EventOutcome UserEventDriver::Next(App& app, ChoiceSource& c) {
     d.MouseMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
     d.MouseMove(to);
     d.MouseUp(to, MouseButton::kLeft);
-    out.word = "drag:" + std::to_string(from.x) + "," + std::to_string(from.y) + "," + std::to_string(to.x) +
-               "," + std::to_string(to.y);
+    out.word = "drag:" + std::to_string(from.x) + "," + std::to_string(from.y) + "," +
+               std::to_string(to.x) + "," + std::to_string(to.y);
   } else if (roll < 950) {
     // Minimize through the main window's box, wherever the window stands.
     Window* main = app.main_window();

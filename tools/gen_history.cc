@@ -38,7 +38,8 @@ class SplitMix64 {
   int Between1And(int n) {
     const uint64_t limit = UINT64_MAX - UINT64_MAX % static_cast<uint64_t>(n);
     uint64_t v;
-    do v = Next(); while (v >= limit);
+    do v = Next();
+    while (v >= limit);
     return static_cast<int>(v % static_cast<uint64_t>(n)) + 1;
   }
 
@@ -48,9 +49,8 @@ class SplitMix64 {
 
 const std::map<int, Draw>& FixedRows() {
   static const std::map<int, Draw> rows{
-      {0, {1, 3, 5, 12, 25, 31}},      {1, {4, 7, 17, 26, 30, 31}},
-      {539, {0, 0, 0, 0, 0, 0}},       {600, {0, 0, 0, 0, 0, 0}},
-      {736, {0, 0, 0, 0, 0, 0}},       {737, {0, 0, 0, 0, 0, 0}},
+      {0, {1, 3, 5, 12, 25, 31}},      {1, {4, 7, 17, 26, 30, 31}},      {539, {0, 0, 0, 0, 0, 0}},
+      {600, {0, 0, 0, 0, 0, 0}},       {736, {0, 0, 0, 0, 0, 0}},        {737, {0, 0, 0, 0, 0, 0}},
       {741, {12, 29, 33, 38, 41, 44}}, {1379, {19, 20, 28, 29, 30, 36}},
   };
   return rows;
@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
                static_cast<unsigned long long>(kSeed), kDrawCount, kDrawCount);
   for (int index = 0; index < kDrawCount; ++index) {
     const Draw& d = draws[index];
-    std::fprintf(out, "    {{{%2d, %2d, %2d, %2d, %2d, %2d}}},  // %d\n", d[0], d[1], d[2], d[3], d[4],
-                 d[5], index);
+    std::fprintf(out, "    {{{%2d, %2d, %2d, %2d, %2d, %2d}}},  // %d\n", d[0], d[1], d[2], d[3],
+                 d[4], d[5], index);
   }
   std::fprintf(out, "};\n\n}  // namespace zentavo\n");
   if (std::fclose(out) != 0) {

@@ -46,7 +46,8 @@ void PaintBars(Canvas& canvas, const FrequencyChartFigures& f) {
 
 }  // namespace
 
-void PaintFrequencyChart(Canvas& canvas, const FrequencyChartFigures& f, std::string_view end_text) {
+void PaintFrequencyChart(Canvas& canvas, const FrequencyChartFigures& f,
+                         std::string_view end_text) {
   PaintChartFrameAndAxes(canvas);
   PaintNumberLabels(canvas, colors::kYellow);
   PaintTitles(canvas, end_text);

@@ -63,8 +63,8 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
   out.percentage = Drawn("{" + PadLeft(percentage, 6) + "%}", 9);
 
   const double per_draw = (out.e - out.a) / n;
-  const std::string factor = std::fabs(per_draw) < 10 ? SignedFixedText(per_draw * 1000, 2, n_sxy)
-                                                     : " ---.--";
+  const std::string factor =
+      std::fabs(per_draw) < 10 ? SignedFixedText(per_draw * 1000, 2, n_sxy) : " ---.--";
   out.factor = Drawn(PadLeft(factor, 7), 7);
   out.frequency = Drawn(PadLeft(FixedText(out.my * 100, 2), 5) + "%", 6);
 

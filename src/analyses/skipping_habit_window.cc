@@ -18,10 +18,10 @@ void SkippingHabitTableWindow::DrawSkippingTable() {
 void SkippingHabitTableWindow::DrawSkippingTableOn(Canvas& canvas) {
   const AppState& state = app_.state();
   const DrawHistory& history = app_.history();
-  PaintSkippingTable(
-      canvas, figures_.Get({history.Revision(), state.TestedNumber, state.TimePeriod}, [&] {
-        return ComputeSkippingFigures(history, state.TestedNumber, state.TimePeriod);
-      }));
+  PaintSkippingTable(canvas,
+                     figures_.Get({history.Revision(), state.TestedNumber, state.TimePeriod}, [&] {
+                       return ComputeSkippingFigures(history, state.TestedNumber, state.TimePeriod);
+                     }));
 }
 
 }  // namespace zentavo

@@ -49,8 +49,8 @@ TrendGraphFigures ComputeTrendGraphFigures(const DrawHistory& history, int selec
   f.end_date_text = EndDateText(f.last);
   // The archive bound keeps the scan inside the history whatever the caller
   // passes as the selectable count.
-  const int end = std::min({selected_draw + kTrendMaxDraws, selectable_draw_count,
-                            history.DrawCount()});
+  const int end =
+      std::min({selected_draw + kTrendMaxDraws, selectable_draw_count, history.DrawCount()});
   f.points.reserve(kTrendMaxDraws + 1);
   TraceLine(history, end, f);
   return f;

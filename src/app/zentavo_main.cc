@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/support/file_journal.h"
-#include "app/support/real_window_host.h"
 #include "app/support/journal_notice.h"
 #include "app/support/raise_request.h"
+#include "app/support/real_window_host.h"
 #include "app/support/single_instance.h"
 #include "app/support/start_options.h"
 #include "app/support/system_clock.h"

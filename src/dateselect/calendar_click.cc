@@ -30,7 +30,8 @@ std::optional<int> CalendarDayAt(Point client, int selected_draw) {
   const int column = (client.x - kGridLeft) / kColumnWidth + 1;  // 1 = Sunday
   const int row = (client.y - kWeekRowsTop) / kRowHeight + 1;
   const DrawDate shown = DateOfDraw(selected_draw);
-  const int day = kCalendarColumns * row + column - FirstWeekdayOfMonth(shown.month, shown.year) - 6;
+  const int day =
+      kCalendarColumns * row + column - FirstWeekdayOfMonth(shown.month, shown.year) - 6;
   if (day < 1 || day > CalendarMonthLength(shown.month, shown.year)) return std::nullopt;
   return day;
 }

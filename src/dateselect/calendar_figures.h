@@ -25,7 +25,7 @@ struct CalendarFigures {
   std::string centred_line;  // the draw's date centred to 50 characters
   std::string title;         // month, two spaces, year, centred to 30
   int month_length = 0;
-  int first_weekday = 0;     // 1 = Sunday .. 7 = Saturday
+  int first_weekday = 0;  // 1 = Sunday .. 7 = Saturday
   std::array<std::array<CalendarCell, kCalendarColumns>, kCalendarWeekRows> cells;
   std::array<int, 6> numbers{};  // of the selected draw; 0 where not held
 

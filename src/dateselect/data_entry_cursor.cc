@@ -17,7 +17,8 @@ EntryCursor Moved(const EntryCursor& cursor, int column_step, int row_step) {
     c.shown = true;
     return c;
   }
-  const int column = std::clamp((c.number - 1) / kEntryGridRows + column_step, 0, kEntryGridColumns - 1);
+  const int column =
+      std::clamp((c.number - 1) / kEntryGridRows + column_step, 0, kEntryGridColumns - 1);
   const int row = std::clamp((c.number - 1) % kEntryGridRows + row_step, 0, kEntryGridRows - 1);
   c.number = kEntryGridRows * column + row + 1;
   return c;

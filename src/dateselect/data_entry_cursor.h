@@ -9,9 +9,9 @@
 namespace zentavo {
 
 struct EntryCursor {
-  int number = 1;      // the grid number under the cursor, 1..42
+  int number = 1;  // the grid number under the cursor, 1..42
   bool shown = false;
-  int typed = 0;       // the digits typed since the cursor last moved otherwise; 0 for none
+  int typed = 0;  // the digits typed since the cursor last moved otherwise; 0 for none
 
   friend bool operator==(const EntryCursor& a, const EntryCursor& b) {
     return a.number == b.number && a.shown == b.shown && a.typed == b.typed;

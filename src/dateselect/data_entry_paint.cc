@@ -51,7 +51,8 @@ void PaintDataEntryFrame(Canvas& canvas, std::string_view draw_date_text) {
   canvas.PutText(41, 7, "Enter New Data for:");
   canvas.SetTextColor(colors::kYellow);
   canvas.PutText(80, 33, draw_date_text);
-  for (int i = 1; i <= 6; ++i) canvas.DrawFilledBox(48 * i - 4, 67, 48 * i + 34, 103, 3, colors::kRed);
+  for (int i = 1; i <= 6; ++i)
+    canvas.DrawFilledBox(48 * i - 4, 67, 48 * i + 34, 103, 3, colors::kRed);
   PaintGrid(canvas);
 }
 

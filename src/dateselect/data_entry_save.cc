@@ -24,7 +24,8 @@ EntrySaveOutcome Correct(const DrawRecord& record, DrawHistory& history, const A
   const int index = state.SelectedDraw;
   assert(index == history.DrawCount() - 209 + state.WorkingRow &&
          "SelectedDraw and WorkingRow must name the same draw");
-  if (!history.CanCorrect(index)) return {false, "Only one of the newest 208 draws can be changed."};
+  if (!history.CanCorrect(index))
+    return {false, "Only one of the newest 208 draws can be changed."};
   std::string error;
   if (store != nullptr && !store->RecordCorrection(index, record, &error)) {
     return {false, StoreFailure(*store, error)};

@@ -37,7 +37,8 @@ std::string RemovalRefusal(const DrawHistory& history, const AppState& state) {
   return "";
 }
 
-DialogTemplate RemovalQuestion(const DrawHistory& history, const AppState& state, int removal_command) {
+DialogTemplate RemovalQuestion(const DrawHistory& history, const AppState& state,
+                               int removal_command) {
   // "Cancel" comes first so that it has the focus: Enter alone removes
   // nothing. It is button 1, which Esc and the close box press too.
   return MessageDialog("RemoveDraw", "Remove Draw",
@@ -53,8 +54,8 @@ EntryRemovalOutcome RemoveNewestEntry(DrawHistory& history, AppState& state, Dra
   std::string error;
   if (store != nullptr && !store->RecordRemoval(index, history.Archive(index), &error)) {
     if (store->FateUnknown()) {
-      return {false, "The draw may or may not have been removed from " + store->Name() + ": " + error +
-                         ". Whether it was is known only when the program starts again."};
+      return {false, "The draw may or may not have been removed from " + store->Name() + ": " +
+                         error + ". Whether it was is known only when the program starts again."};
     }
     return {false, "The draw could not be removed from " + store->Name() + ": " + error +
                        ". Nothing has been changed."};

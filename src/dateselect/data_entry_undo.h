@@ -17,7 +17,8 @@ std::string RemovalRefusal(const DrawHistory& history, const AppState& state);
 
 // The dialog that asks before the selected draw goes; its "Remove" button
 // sends removal_command to the calendar.
-DialogTemplate RemovalQuestion(const DrawHistory& history, const AppState& state, int removal_command);
+DialogTemplate RemovalQuestion(const DrawHistory& history, const AppState& state,
+                               int removal_command);
 
 struct EntryRemovalOutcome {
   bool removed = false;

@@ -21,7 +21,10 @@ const std::array<SelectDateVariant, 3>& Variants() {
   static const std::array<SelectDateVariant, 3> variants{{
       {kSelectDateForChart, kFrequencyChart, "Select End-Date for the Chart using Calendar", 330,
        WithJumpItems(cmd::kHelpSelectDateChart)},
-      {kSelectDateForEntry, kDataEntry, "Please use Calendar to Select the Date", 350,
+      {kSelectDateForEntry,
+       kDataEntry,
+       "Please use Calendar to Select the Date",
+       350,
        {cmd::kHelpSelectDateEntry}},
       {kSelectDateForTrend, kTrendGraph, "Select Start-Date for the Graph using Calendar", 324,
        WithJumpItems(cmd::kHelpSelectDateTrend)},

@@ -53,8 +53,9 @@ void SelectDateWindow::DrawCalendar(Canvas& canvas) {
   AppState& s = app_.state();
   const DrawHistory& history = app_.history();
   // Data entry may select the next draw, which only the working copy holds.
-  const DrawRecord& record = variant_.code == window_state::kSelectDateForEntry ? history.WorkingCopy(s.WorkingRow)
-                                                                : history.Archive(s.SelectedDraw);
+  const DrawRecord& record = variant_.code == window_state::kSelectDateForEntry
+                                 ? history.WorkingCopy(s.WorkingRow)
+                                 : history.Archive(s.SelectedDraw);
   const CalendarFigures figures = ComputeCalendarFigures(s.SelectedDraw, record);
   s.date_texts = figures.texts;
   PaintCalendar(canvas, figures);
@@ -98,11 +99,13 @@ void SelectDateWindow::Select(int draw) {
 }
 
 void SelectDateWindow::KeyDown(Key key) {
-  if (key == Key::kDelete && variant_.code == window_state::kSelectDateForEntry && !FollowingWindowOpen()) {
+  if (key == Key::kDelete && variant_.code == window_state::kSelectDateForEntry &&
+      !FollowingWindowOpen()) {
     const std::string refusal = RemovalRefusal(app_.history(), app_.state());
-    app_.desktop().RunModalDialog(window(), refusal.empty() ? RemovalQuestion(app_.history(), app_.state(),
-                                                                              cmd::kRemoveNewestEntry)
-                                                            : RemovalMessageDialog(refusal));
+    app_.desktop().RunModalDialog(
+        window(), refusal.empty()
+                      ? RemovalQuestion(app_.history(), app_.state(), cmd::kRemoveNewestEntry)
+                      : RemovalMessageDialog(refusal));
     return;
   }
   const int button = NavigationButtonOfKey(key);
@@ -114,7 +117,8 @@ void SelectDateWindow::RemoveNewestEntry() {
       !RemovalRefusal(app_.history(), app_.state()).empty()) {
     return;
   }
-  const EntryRemovalOutcome outcome = zentavo::RemoveNewestEntry(app_.history(), app_.state(), app_.store());
+  const EntryRemovalOutcome outcome =
+      zentavo::RemoveNewestEntry(app_.history(), app_.state(), app_.store());
   if (!outcome.removed) {
     app_.desktop().RunModalDialog(window(), RemovalMessageDialog(outcome.message));
     return;

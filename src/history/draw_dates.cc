@@ -6,10 +6,9 @@ namespace zentavo {
 
 const std::array<const char*, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
-const std::array<const char*, 13> MonthNames{"",     "January", "February",  "March",
-                                             "April", "May",    "June",      "July",
-                                             "August", "September", "October", "November",
-                                             "December"};
+const std::array<const char*, 13> MonthNames{
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
 
 namespace {
 

@@ -25,7 +25,8 @@ int NextRingPosition(int position) { return position == kRingSize ? 1 : position
 }  // namespace
 
 DrawHistory DrawHistory::BuiltIn() {
-  return FromArchive(std::vector<DrawRecord>(std::begin(kBuiltInArchive), std::end(kBuiltInArchive)));
+  return FromArchive(
+      std::vector<DrawRecord>(std::begin(kBuiltInArchive), std::end(kBuiltInArchive)));
 }
 
 DrawHistory DrawHistory::FromArchive(std::vector<DrawRecord> archive) {

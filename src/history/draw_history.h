@@ -39,7 +39,9 @@ class DrawHistory {
   // held draws in the archive, the ring and the working copy; Append adds
   // the next draw as index DrawCount, moves the ring on and rebuilds the
   // working copy. Callers check the rules first (see CanCorrect/CanAppend).
-  bool CanCorrect(int index) const { return index >= draw_count_ - kRingSize && index < draw_count_ && index >= 0; }
+  bool CanCorrect(int index) const {
+    return index >= draw_count_ - kRingSize && index < draw_count_ && index >= 0;
+  }
   bool CanAppend() const { return draw_count_ < kMaxDrawCount; }
   void Correct(int index, const DrawRecord& record);
   void Append(const DrawRecord& record);
@@ -60,8 +62,8 @@ class DrawHistory {
   DrawHistory() = default;
 
   std::vector<DrawRecord> archive_;
-  std::array<DrawRecord, kRingSize + 1> ring_{};      // positions 1..208
-  std::array<DrawRecord, kRingSize + 2> working_{};   // rows 1..209
+  std::array<DrawRecord, kRingSize + 1> ring_{};     // positions 1..208
+  std::array<DrawRecord, kRingSize + 2> working_{};  // rows 1..209
   int ring_newest_ = 0;
   int ring_wraps_ = 0;
   int draw_count_ = 0;

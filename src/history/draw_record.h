@@ -16,7 +16,9 @@ struct DrawRecord {
       if (v == n) return true;
     return false;
   }
-  friend bool operator==(const DrawRecord& a, const DrawRecord& b) { return a.numbers == b.numbers; }
+  friend bool operator==(const DrawRecord& a, const DrawRecord& b) {
+    return a.numbers == b.numbers;
+  }
   friend bool operator!=(const DrawRecord& a, const DrawRecord& b) { return !(a == b); }
 };
 

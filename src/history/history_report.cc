@@ -23,14 +23,22 @@ void WriteDatesReport(JsonWriter& json, int from, int to) {
   for (int index = from; index <= to; ++index) {
     const DrawDate date = UpdateDrawDateTexts(index, texts).date;
     json.BeginObject()
-        .Key("index").Int(index)
-        .Key("weekday").String(date.weekday)
-        .Key("day").Int(date.day)
-        .Key("month").Int(date.month)
-        .Key("year").Int(date.year)
-        .Key("DayText").String(texts.DayText)
-        .Key("DrawDateText").String(texts.DrawDateText)
-        .Key("DrawDateCountText").String(texts.DrawDateCountText)
+        .Key("index")
+        .Int(index)
+        .Key("weekday")
+        .String(date.weekday)
+        .Key("day")
+        .Int(date.day)
+        .Key("month")
+        .Int(date.month)
+        .Key("year")
+        .Int(date.year)
+        .Key("DayText")
+        .String(texts.DayText)
+        .Key("DrawDateText")
+        .String(texts.DrawDateText)
+        .Key("DrawDateCountText")
+        .String(texts.DrawDateCountText)
         .EndObject();
   }
   json.EndArray();

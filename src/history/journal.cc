@@ -27,7 +27,7 @@ constexpr std::string_view kRemoveWord = "remove";
 // The longest sound record is about 40 bytes; anything far longer is not
 // worth parsing, whatever it holds.
 constexpr size_t kMaxRecordLength = 80;
-constexpr int kRecordFields = 8;  // kind, index, six numbers
+constexpr int kRecordFields = 8;       // kind, index, six numbers
 constexpr size_t kMaxIndexDigits = 5;  // indices stay below 32768
 constexpr size_t kCrcDigits = 8;
 
@@ -82,7 +82,8 @@ bool SplitFields(std::string_view text, std::array<std::string_view, kRecordFiel
   while (true) {
     const size_t space = text.find(' ', start);
     if (*count == kRecordFields) return false;
-    (*fields)[(*count)++] = text.substr(start, space == std::string_view::npos ? space : space - start);
+    (*fields)[(*count)++] =
+        text.substr(start, space == std::string_view::npos ? space : space - start);
     if (space == std::string_view::npos) return true;
     start = space + 1;
   }
@@ -232,7 +233,8 @@ ReplayCounts ReplayJournalLines(std::string_view text, DrawHistory& history,
   if (text.empty()) return counts;
   if (text.substr(0, kJournalHeaderLine.size()) != kJournalHeaderLine) {
     counts.header_valid = false;
-    report({1, false, LineReason(1, "not the journal header \"zentavo-journal 1\"; nothing replayed")});
+    report({1, false,
+            LineReason(1, "not the journal header \"zentavo-journal 1\"; nothing replayed")});
     return counts;
   }
   int line_number = 1;
@@ -243,7 +245,8 @@ ReplayCounts ReplayJournalLines(std::string_view text, DrawHistory& history,
     JournalLineOutcome outcome{line_number, false, {}};
     std::string why;
     if (end == std::string_view::npos) {
-      outcome.reason = LineReason(line_number, "incomplete last line (no newline), a cut-short write");
+      outcome.reason =
+          LineReason(line_number, "incomplete last line (no newline), a cut-short write");
       report(outcome);
       break;
     }

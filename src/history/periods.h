@@ -6,8 +6,8 @@
 // periods, indexed by the TimePeriod code 1..6 (entry 0 unused).
 namespace zentavo {
 
-inline constexpr int kWorkingRows = 208;     // rows 1..208 hold held draws
-inline constexpr int kNextDrawRow = 209;     // the row of the next draw
+inline constexpr int kWorkingRows = 208;  // rows 1..208 hold held draws
+inline constexpr int kNextDrawRow = 209;  // the row of the next draw
 
 inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 105, 157, 183, 197, 209};
 inline constexpr std::array<int, 7> PeriodDrawCount{0, 208, 104, 52, 26, 12, 0};

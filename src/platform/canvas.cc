@@ -56,8 +56,7 @@ void Canvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
 // can reach the clip along the major axis are walked, so a line running far
 // outside costs nothing. A solid pen fills each run of steps that share a
 // minor offset as one rectangle, so a straight line is a single fill.
-void Canvas::DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width,
-                          Color color) {
+void Canvas::DrawPathLine(int x1, int y1, int x2, int y2, bool dotted, int width, Color color) {
   const int64_t dx = int64_t{x2} - x1;
   const int64_t dy = int64_t{y2} - y1;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);

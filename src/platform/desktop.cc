@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/dialog_client.h"
 #include "platform/desktop_internal.h"
+#include "platform/dialog_client.h"
 #include "platform/style_painter.h"
 
 namespace zentavo {
@@ -47,8 +47,7 @@ Window* Desktop::CreateWindow(WindowLayout layout, std::unique_ptr<WindowClient>
   for (ButtonLayout& b : layout.buttons) w->buttons_.push_back({std::move(b)});
   w->client_object_ = std::move(client);
   Rect area = w->client_rect();
-  w->client_ = Surface(std::max(0, area.Width()), std::max(0, area.Height()),
-                       colors::kLightGrey);
+  w->client_ = Surface(std::max(0, area.Width()), std::max(0, area.Height()), colors::kLightGrey);
   w->invalid_ = w->client_.Bounds();
   w->erase_ = true;
   w->visible_ = !minimized_ || w->owner_ == nullptr;
@@ -144,7 +143,8 @@ Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
 void Desktop::SendCommand(Window* target, int command) {
   Window* receiver = focus_window_ && IsOpen(focus_window_) ? focus_window_ : target;
   if (!IsOpen(receiver)) return;
-  if (receiver->modal_ && !receiver->FindButton(command)) return;  // a dialog answers only its buttons
+  if (receiver->modal_ && !receiver->FindButton(command))
+    return;  // a dialog answers only its buttons
   Deliver(receiver, command);
 }
 
@@ -438,7 +438,8 @@ void Desktop::Compose(Rect damage) {
     Rect client = w->client_rect();
     Rect visible = client.Intersect(damage);
     if (!visible.Empty()) {
-      screen_.Blit(w->client_, visible.Offset(-client.left, -client.top), {visible.left, visible.top});
+      screen_.Blit(w->client_, visible.Offset(-client.left, -client.top),
+                   {visible.left, visible.top});
     }
     PaintButtons(canvas, *w);
   }
@@ -470,7 +471,7 @@ void Desktop::PaintButtons(Canvas& canvas, const Window& w) const {
     if (r.Intersect(inside.clip()).Empty()) continue;
     bool focused = &w == focus_window_ && focus_button_ == b.layout.id;
     style::PaintPushButton(inside, r, b.layout.label,
-                          button_tracking_.ShownPressed(&w, b.layout.id), focused);
+                           button_tracking_.ShownPressed(&w, b.layout.id), focused);
   }
 }
 

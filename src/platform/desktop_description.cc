@@ -12,8 +12,8 @@ ScreenDescription Desktop::Describe() const {
   d.title = w->title_;
   const bool enabled = AcceptsInput(w);
   for (const Button& b : w->buttons_) {
-    d.buttons.push_back({b.layout.id, b.layout.label, enabled,
-                         w == focus_window_ && b.layout.id == focus_button_});
+    d.buttons.push_back(
+        {b.layout.id, b.layout.label, enabled, w == focus_window_ && b.layout.id == focus_button_});
   }
   d.menu = w->menu_.popups;
   d.texts = w->texts_;

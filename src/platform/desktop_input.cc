@@ -201,7 +201,8 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
       if (w->buttons_.empty()) break;
       auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
                              [&](const Button& b) { return b.layout.id == focus_button_; });
-      size_t next = it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
+      size_t next =
+          it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
       if (mods.shift && it != w->buttons_.end()) {
         next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
       }

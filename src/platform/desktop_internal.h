@@ -30,8 +30,8 @@ struct Desktop::MenuTracking {
     int highlighted = -1;
   };
   Window* window = nullptr;
-  bool system = false;   // the system menu rather than the menu bar
-  int bar_index = -1;    // the lit menu-bar entry
+  bool system = false;        // the system menu rather than the menu bar
+  int bar_index = -1;         // the lit menu-bar entry
   std::vector<Level> levels;  // open popups, outermost first
   std::vector<MenuItem> system_items;
   bool pointer_pressed = false;

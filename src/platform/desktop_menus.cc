@@ -14,7 +14,8 @@ bool Desktop::BarHit(Point p, Window** window, int* index) const {
     if (!w->visible_ || !w->frame_.Contains(p)) continue;
     Rect bar = MenuBarRect(*w);
     if (!bar.Contains(p)) return false;
-    std::vector<Rect> rects = MenuBarItemRects(w->menu_, {bar.left, bar.top, bar.right, bar.top + kMenuBarHeight});
+    std::vector<Rect> rects =
+        MenuBarItemRects(w->menu_, {bar.left, bar.top, bar.right, bar.top + kMenuBarHeight});
     for (size_t i = 0; i < rects.size(); ++i) {
       if (rects[i].Contains(p)) {
         *window = w;
@@ -38,7 +39,8 @@ void Desktop::OpenMenuBar(Window* w, int bar_index, bool drop) {
   DamageScreen(MenuBarRect(*w));
   if (drop) {
     Rect bar = MenuBarRect(*w);
-    Rect item = MenuBarItemRects(w->menu_, {bar.left, bar.top, bar.right, bar.top + kMenuBarHeight})[bar_index];
+    Rect item = MenuBarItemRects(
+        w->menu_, {bar.left, bar.top, bar.right, bar.top + kMenuBarHeight})[bar_index];
     DropPopup(&w->menu_.popups[bar_index].items, {item.left, item.bottom});
   }
 }
@@ -56,8 +58,7 @@ void Desktop::OpenSystemMenu(Window* w) {
     return m;
   };
   bool main = w->style_ == FrameStyle::kMain;
-  menu_->system_items = {item("Restore", kSysRestore, !minimized_),
-                         item("Move", kSysMove, false),
+  menu_->system_items = {item("Restore", kSysRestore, !minimized_), item("Move", kSysMove, false),
                          item("Minimize", kSysMinimize, !main || minimized_),
                          item("Close", kSysClose, false)};
   Rect box = style::SystemMenuBox(CaptionRect(*w));
@@ -236,11 +237,8 @@ bool Desktop::MenuKey(Key key) {
       ActivateMenuEntry(m.levels.size() - 1, m.levels.back().highlighted);
       if (menu_) DamageScreen(screen_.Bounds());
       return true;
-    case Key::kF10:
-      CloseMenus();
-      return true;
-    default:
-      return false;
+    case Key::kF10: CloseMenus(); return true;
+    default: return false;
   }
 }
 

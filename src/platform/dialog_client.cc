@@ -38,8 +38,7 @@ void DialogClient::Paint(Canvas& canvas) {
       case DialogControl::Kind::kIcon:
         if (control.icon) canvas.DrawBitmap(box.left, box.top, *control.icon);
         break;
-      case DialogControl::Kind::kButton:
-        break;  // push buttons are the desktop's
+      case DialogControl::Kind::kButton: break;  // push buttons are the desktop's
     }
   }
 }

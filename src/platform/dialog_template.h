@@ -21,12 +21,12 @@ enum class TextAlign { kLeft, kCenter };
 struct DialogControl {
   enum class Kind { kText, kBlackFrame, kIcon, kButton };
   Kind kind = Kind::kText;
-  Rect box;                     // dialog units: left, top, right, bottom
-  std::string text;             // static text or button label
+  Rect box;          // dialog units: left, top, right, bottom
+  std::string text;  // static text or button label
   TextAlign align = TextAlign::kLeft;
-  int id = 0;                   // buttons only; kDialogOk closes the dialog
-  int command = 0;              // buttons only: sent to the owner once the dialog has closed
-  const Bitmap* icon = nullptr; // kIcon only
+  int id = 0;                    // buttons only; kDialogOk closes the dialog
+  int command = 0;               // buttons only: sent to the owner once the dialog has closed
+  const Bitmap* icon = nullptr;  // kIcon only
 };
 
 struct DialogTemplate {

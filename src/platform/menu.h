@@ -9,8 +9,8 @@ namespace zentavo {
 
 struct MenuItem {
   std::string text;
-  int command = 0;               // 0 for a popup that holds items
-  std::vector<MenuItem> items;   // the popup's items, sub-popups included
+  int command = 0;              // 0 for a popup that holds items
+  std::vector<MenuItem> items;  // the popup's items, sub-popups included
   bool grayed = false;
 
   bool IsPopup() const { return command == 0; }

@@ -8,8 +8,8 @@ namespace zentavo {
 namespace {
 
 constexpr int kBarItemPadding = 6;
-constexpr int kPopupTextInset = 18;   // room for the old check-mark column
-constexpr int kPopupArrowRoom = 24;   // room for a sub-popup's arrow
+constexpr int kPopupTextInset = 18;  // room for the old check-mark column
+constexpr int kPopupArrowRoom = 24;  // room for a sub-popup's arrow
 
 int TextWidth(const std::string& text) { return static_cast<int>(text.size()) * font::kCellWidth; }
 

@@ -16,7 +16,7 @@ inline constexpr int kPopupItemHeight = 18;
 std::vector<Rect> MenuBarItemRects(const Menu& menu, Rect bar);
 
 struct PopupLayout {
-  Rect frame;                   // outline included
+  Rect frame;  // outline included
   std::vector<Rect> item_rects;
 };
 

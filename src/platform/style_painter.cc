@@ -164,7 +164,8 @@ void PaintPushButton(Canvas& c, Rect r, const std::string& label, bool pressed, 
   int width = TextWidth(label);
   int x = r.left + (r.Width() - width) / 2 + shift;
   int y = r.top + (r.Height() - font::kCellHeight) / 2 + shift;
-  Canvas inside(c.surface(), c.clip().Intersect({face.left + 2, face.top + 2, face.right - 2, face.bottom - 2}));
+  Canvas inside(c.surface(),
+                c.clip().Intersect({face.left + 2, face.top + 2, face.right - 2, face.bottom - 2}));
   Text(inside, x, y, label, colors::kBlack, colors::kLightGrey);
   if (focused) {
     PaintFocusRect(c, {x - 2, y - 1, x + width + 2, y + font::kCellHeight + 1});

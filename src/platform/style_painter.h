@@ -33,11 +33,9 @@ void PaintCaption(Canvas& canvas, Rect r, const std::string& title, bool active,
 void PaintMenuBar(Canvas& canvas, Rect r, const Menu& menu, int highlighted);
 void PaintPopup(Canvas& canvas, Rect frame, const std::vector<MenuItem>& items,
                 const std::vector<Rect>& item_rects, int highlighted);
-void PaintPushButton(Canvas& canvas, Rect r, const std::string& label, bool pressed,
-                     bool focused);
+void PaintPushButton(Canvas& canvas, Rect r, const std::string& label, bool pressed, bool focused);
 // The minimized program: its icon with a label under it.
-void PaintDesktopIcon(Canvas& canvas, Rect icon_rect, const Bitmap* icon,
-                      const std::string& label);
+void PaintDesktopIcon(Canvas& canvas, Rect icon_rect, const Bitmap* icon, const std::string& label);
 
 // Caption box rectangles, for hit testing.
 Rect SystemMenuBox(Rect caption);

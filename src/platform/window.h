@@ -17,9 +17,9 @@ class Desktop;
 class Window;
 
 enum class FrameStyle {
-  kMain,     // caption, system menu box and minimize box
-  kPopup,    // caption only
-  kDialog,   // dialog frame, caption and system menu box
+  kMain,    // caption, system menu box and minimize box
+  kPopup,   // caption only
+  kDialog,  // dialog frame, caption and system menu box
 };
 
 struct ButtonLayout {
@@ -40,7 +40,7 @@ struct WindowLayout {
   Rect frame;  // screen coordinates of the whole window, borders included
   Menu menu;
   std::vector<ButtonLayout> buttons;  // in order of creation
-  const Bitmap* icon = nullptr;     // shown when minimized
+  const Bitmap* icon = nullptr;       // shown when minimized
 };
 
 // What a window of the system supplies: its paint and its handlers.
@@ -98,8 +98,8 @@ class Window {
   const Bitmap* icon_ = nullptr;
   std::unique_ptr<WindowClient> client_object_;
   Surface client_;
-  Rect invalid_;           // client coordinates; empty when nothing to paint
-  bool erase_ = false;     // fill the invalid region light grey before paint
+  Rect invalid_;        // client coordinates; empty when nothing to paint
+  bool erase_ = false;  // fill the invalid region light grey before paint
   bool closed_ = false;
   bool visible_ = true;
   bool modal_ = false;

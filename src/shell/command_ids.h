@@ -4,22 +4,22 @@
 namespace zentavo::cmd {
 
 inline constexpr int kAbout = 12;
-inline constexpr int kPeriodItemBase = 100;      // 101..106: Time Period items
-inline constexpr int kHelpFirst = 109;           // 109..118: main help items
+inline constexpr int kPeriodItemBase = 100;  // 101..106: Time Period items
+inline constexpr int kHelpFirst = 109;       // 109..118: main help items
 inline constexpr int kHelpLast = 118;
-inline constexpr int kGoBackBase = 300;          // 301..304
-inline constexpr int kGoForwardBase = 400;       // 401..404
-inline constexpr int kNumberItemBase = 600;      // 601..642: Number to Test
-inline constexpr int kPeriodButtonBase = 716;    // 717..721: period buttons
-inline constexpr int kOpenWindowFirst = 1000;    // 1000..1009: main buttons
+inline constexpr int kGoBackBase = 300;        // 301..304
+inline constexpr int kGoForwardBase = 400;     // 401..404
+inline constexpr int kNumberItemBase = 600;    // 601..642: Number to Test
+inline constexpr int kPeriodButtonBase = 716;  // 717..721: period buttons
+inline constexpr int kOpenWindowFirst = 1000;  // 1000..1009: main buttons
 inline constexpr int kOpenWindowLast = 1009;
 // The main window's button that opens the first-level window of WindowState
 // state (1..10), and the other way round.
 constexpr int OpenWindowButton(int state) { return kOpenWindowFirst + state - 1; }
 constexpr int WindowOpenedBy(int button) { return button - kOpenWindowFirst + 1; }
-inline constexpr int kSaveEntry = 1000;          // in the data entry window
+inline constexpr int kSaveEntry = 1000;  // in the data entry window
 inline constexpr int kExitProgram = 1010;
-inline constexpr int kExit = 1013;               // first-level windows
+inline constexpr int kExit = 1013;  // first-level windows
 inline constexpr int kNumberDown = 1015;
 inline constexpr int kNumberUp = 1016;
 inline constexpr int kExitSecondLevel = 1017;

@@ -152,7 +152,8 @@ std::unordered_map<int, Handler> BuildTable() {
 // The removal comes from a dialog's button, not from the window's own, and
 // the window decides whether it acts.
 bool IsInternal(int id) {
-  return (id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber) || id == cmd::kRemoveNewestEntry;
+  return (id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber) ||
+         id == cmd::kRemoveNewestEntry;
 }
 
 }  // namespace

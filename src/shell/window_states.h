@@ -23,9 +23,7 @@ inline constexpr int kDataEntry = 13;
 inline constexpr int kFirstSecondLevel = kFrequencyChart;
 inline constexpr int kLast = kDataEntry;
 
-constexpr bool IsAnalysisWindow(int state) {
-  return state >= kFrequencyAnalyzer && state <= kLast;
-}
+constexpr bool IsAnalysisWindow(int state) { return state >= kFrequencyAnalyzer && state <= kLast; }
 
 // Ends the program with a message when state names no analysis window: a
 // bad code is a fault of its caller, never a window to guess.

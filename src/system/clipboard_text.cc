@@ -22,9 +22,13 @@ namespace {
 
 constexpr const char* kMainTitle = "Calvoria 'Zentavo' Lottery Analyzer";
 
-constexpr std::array<const char*, 7> kPeriodNames{
-    "", "Past 2 Years (208 draws)", "Past Year (104 draws)", "Past 6 Months (52 draws)",
-    "Past 3 Months (26 draws)", "Past 6 Weeks (12 draws)", "Since May 7, 1983 (every draw)"};
+constexpr std::array<const char*, 7> kPeriodNames{"",
+                                                  "Past 2 Years (208 draws)",
+                                                  "Past Year (104 draws)",
+                                                  "Past 6 Months (52 draws)",
+                                                  "Past 3 Months (26 draws)",
+                                                  "Past 6 Weeks (12 draws)",
+                                                  "Since May 7, 1983 (every draw)"};
 
 std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Printf(const char* format, ...) {
@@ -35,7 +39,6 @@ std::string Printf(const char* format, ...) {
   va_end(args);
   return buffer;
 }
-
 
 std::string NumbersText(const DrawRecord& record) {
   if (!record.Held()) return "no numbers held";
@@ -63,15 +66,16 @@ std::string CountsTable(const char* heading, const std::array<T, 43>& counts) {
 
 std::string FrequencyText(const DrawHistory& h, const AppState& s) {
   const FrequencyFigures f = ComputeFrequencyFigures(h, s.TimePeriod);
-  return "Period: " + std::string(kPeriodNames[s.TimePeriod]) + "\n\n" + CountsTable("Drawn", f.counts) +
+  return "Period: " + std::string(kPeriodNames[s.TimePeriod]) + "\n\n" +
+         CountsTable("Drawn", f.counts) +
          Printf("\nLeast drawn %d times, most drawn %d times\n", f.minimum, f.maximum);
 }
 
 std::string RegressionText(const DrawHistory& h, const AppState& s) {
   const RegressionFigures f = ComputeRegressionFigures(h, s.TestedNumber);
   std::string text = Printf("Tested number: %d\n\n", s.TestedNumber);
-  text += Printf("%-26s  %5s  %10s  %8s  %9s  %6s\n", "Period", "Draws", "Reg.Factor", "Cor", "{Cor^2}",
-                 "Freq");
+  text += Printf("%-26s  %5s  %10s  %8s  %9s  %6s\n", "Period", "Draws", "Reg.Factor", "Cor",
+                 "{Cor^2}", "Freq");
   for (const RegressionPeriodFigures& p : f.periods)
     text += Printf("%-26s  %5d  %10s  %s  %s  %s\n", kPeriodNames[p.period], p.N, p.factor.c_str(),
                    p.correlation.c_str(), p.percentage.c_str(), p.frequency.c_str());
@@ -101,38 +105,43 @@ std::string PatternsText(const DrawHistory& h, const AppState& s) {
   for (int row = 1; row <= kWorkingRows; ++row) {
     DrawRecord record;
     for (int i = 0; i < 6; ++i) record.numbers[i] = static_cast<uint8_t>(f.columns[row - 1][i]);
-    text += Printf("%5d  %-33s  %-17s%s\n", first_index + row - 1, DrawDateWords(first_index + row - 1).c_str(),
-                   NumbersText(record).c_str(), record.Contains(s.TestedNumber) ? "  *" : "");
+    text += Printf("%5d  %-33s  %-17s%s\n", first_index + row - 1,
+                   DrawDateWords(first_index + row - 1).c_str(), NumbersText(record).c_str(),
+                   record.Contains(s.TestedNumber) ? "  *" : "");
   }
   return text;
 }
 
 std::string SkippingText(const DrawHistory& h, const AppState& s) {
   const SkippingFigures f = ComputeSkippingFigures(h, s.TestedNumber, s.TimePeriod);
-  std::string text = Printf("Tested number: %d\n", s.TestedNumber) + "Period: " +
-                     kPeriodNames[s.TimePeriod] + "\n";
+  std::string text = Printf("Tested number: %d\n", s.TestedNumber) +
+                     "Period: " + kPeriodNames[s.TimePeriod] + "\n";
   text += f.open_gap ? Printf("Open gap: %d draws since its last drawing\n", *f.open_gap)
                      : std::string("Open gap: none, the newest draw holds it\n");
   text += "\nGaps of (row + column) draws; the last cell counts 99 or more\n";
   text += "  Row     0     1     2     3     4     5     6     7     8     9\n";
   for (int row = 0; row < kSkipCounters; row += 10) {
     text += Printf("%5d", row);
-    for (int column = 0; column < 10; ++column) text += Printf("%6d", f.SkipHistogram[row + column]);
+    for (int column = 0; column < 10; ++column)
+      text += Printf("%6d", f.SkipHistogram[row + column]);
     text += "\n";
   }
   return text;
 }
 
 std::string TrendText(const DrawHistory& h, const AppState& s) {
-  const TrendGraphFigures f = ComputeTrendGraphFigures(h, s.SelectedDraw, s.SelectableDrawCount, s.TestedNumber);
-  std::string text = Printf("Tested number: %d\n", s.TestedNumber) + SelectedDrawLine(s.SelectedDraw);
+  const TrendGraphFigures f =
+      ComputeTrendGraphFigures(h, s.SelectedDraw, s.SelectableDrawCount, s.TestedNumber);
+  std::string text =
+      Printf("Tested number: %d\n", s.TestedNumber) + SelectedDrawLine(s.SelectedDraw);
   text += Printf("Draws %d to %d (%d draws)\n\n", f.draw, f.last, f.last - f.draw + 1);
   text += " Draw  Drawn  Line height\n";
   // Each point after the first belongs to one draw; up is a smaller y.
   for (size_t i = 1; i < f.points.size(); ++i)
-    text += Printf("%5d  %5s  %11d\n", f.draw + static_cast<int>(i) - 1,
-                   h.Archive(f.draw + static_cast<int>(i) - 1).Contains(s.TestedNumber) ? "yes" : "no",
-                   f.points[0].y - f.points[i].y);
+    text +=
+        Printf("%5d  %5s  %11d\n", f.draw + static_cast<int>(i) - 1,
+               h.Archive(f.draw + static_cast<int>(i) - 1).Contains(s.TestedNumber) ? "yes" : "no",
+               f.points[0].y - f.points[i].y);
   return text;
 }
 
@@ -145,7 +154,8 @@ std::string SelectedDrawText(const DrawHistory& h, const AppState& s) {
 
 std::string MainText(const DrawHistory& h) {
   return Printf("Draws held: %d, ", h.DrawCount()) + DrawDateWords(0) + " to " +
-         DrawDateWords(h.LastDrawIndex()) + "\nNewest draw: " + NumbersText(h.Archive(h.LastDrawIndex())) + "\n";
+         DrawDateWords(h.LastDrawIndex()) +
+         "\nNewest draw: " + NumbersText(h.Archive(h.LastDrawIndex())) + "\n";
 }
 
 std::string FiguresText(const DrawHistory& h, const AppState& s) {
@@ -164,7 +174,8 @@ std::string FiguresText(const DrawHistory& h, const AppState& s) {
     case window_state::kFrequencyChart: {
       const FrequencyChartFigures f = ComputeFrequencyChartFigures(h, s.SelectedDraw);
       return SelectedDrawLine(s.SelectedDraw) + "Draws " + DrawDateWords(0) + " through " +
-             DrawDateWords(f.draw) + Printf(", %d draws\n\n", f.draw + 1) + CountsTable("Drawn", f.counts);
+             DrawDateWords(f.draw) + Printf(", %d draws\n\n", f.draw + 1) +
+             CountsTable("Drawn", f.counts);
     }
     case window_state::kTrendGraph: return TrendText(h, s);
     case window_state::kSelectDateForChart:

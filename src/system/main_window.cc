@@ -19,16 +19,16 @@ Window* CreateMainWindow(App& app) {
     return ButtonLayout::At(cmd::OpenWindowButton(state), label, x, y, 229, 35);
   };
   layout.buttons = {open(kFrequencyAnalyzer, "Frequency Analyses", 10, 260),
-                         open(kRegressionAnalyzer, "Regression Analyses", 30, 295),
-                         open(kConjunctionAnalyzer, "Conjunction Analyses", 50, 330),
-                         open(kOverdueChart, "'OVERDUE' Chart", 70, 365),
-                         open(kSelectDateForChart, "Frequency Chart", 90, 400),
-                         open(kPatterns, "Patterns", 399, 260),
-                         open(kSkippingHabitTable, "Skipping Habit Table", 379, 295),
-                         open(kSelectDateForTrend, "Archives and Trend Analyses", 359, 330),
-                         open(kSelectDateForEntry, "Enter New or Change Old Data", 339, 365),
-                         open(kRandomGenerator, "Random Generator", 319, 400),
-                         ButtonLayout::At(cmd::kExitProgram, "Exit Program", 259, 260, 120, 70)};
+                    open(kRegressionAnalyzer, "Regression Analyses", 30, 295),
+                    open(kConjunctionAnalyzer, "Conjunction Analyses", 50, 330),
+                    open(kOverdueChart, "'OVERDUE' Chart", 70, 365),
+                    open(kSelectDateForChart, "Frequency Chart", 90, 400),
+                    open(kPatterns, "Patterns", 399, 260),
+                    open(kSkippingHabitTable, "Skipping Habit Table", 379, 295),
+                    open(kSelectDateForTrend, "Archives and Trend Analyses", 359, 330),
+                    open(kSelectDateForEntry, "Enter New or Change Old Data", 339, 365),
+                    open(kRandomGenerator, "Random Generator", 319, 400),
+                    ButtonLayout::At(cmd::kExitProgram, "Exit Program", 259, 260, 120, 70)};
   layout.style = FrameStyle::kMain;
   layout.menu = LoadMenuResource("menum");
   layout.frame = {0, 0, 640, 480};

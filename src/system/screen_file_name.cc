@@ -29,8 +29,8 @@ LocalTime LocalTimeOf(const std::tm& t) {
 
 std::string ScreenFileName(int window_state, const LocalTime& t) {
   char when[40];
-  std::snprintf(when, sizeof when, "-%04d-%02d-%02d-%02d%02d%02d.png", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  std::snprintf(when, sizeof when, "-%04d-%02d-%02d-%02d%02d%02d.png", t.year, t.month, t.day,
+                t.hour, t.minute, t.second);
   return WindowFileStem(window_state) + when;
 }
 

@@ -8,9 +8,13 @@
 namespace zentavo {
 namespace {
 
-constexpr std::array<const char*, 7> kPeriodWords{
-    "", "the past 2 years", "the past year", "the past 6 months", "the past 3 months",
-    "the past 6 weeks", "all draws"};
+constexpr std::array<const char*, 7> kPeriodWords{"",
+                                                  "the past 2 years",
+                                                  "the past year",
+                                                  "the past 6 months",
+                                                  "the past 3 months",
+                                                  "the past 6 weeks",
+                                                  "all draws"};
 
 std::string PeriodWords(int code) {
   if (!ValidPeriod(code)) return {};

@@ -42,8 +42,10 @@ std::string NumbersOf(const DrawRecord& r) {
 }
 
 void CheckSelections(const AppState& s, Verdict& v) {
-  if (s.WindowState < kMainWindow || s.WindowState > kLast) v.Fail("WindowState ", s.WindowState, " outside 0..13");
-  if (s.TestedNumber < 1 || s.TestedNumber > 42) v.Fail("TestedNumber ", s.TestedNumber, " outside 1..42");
+  if (s.WindowState < kMainWindow || s.WindowState > kLast)
+    v.Fail("WindowState ", s.WindowState, " outside 0..13");
+  if (s.TestedNumber < 1 || s.TestedNumber > 42)
+    v.Fail("TestedNumber ", s.TestedNumber, " outside 1..42");
   // TimePeriod has no start value (0 here) until the first window that
   // reads it opens; each such window sets 1, and only its own period
   // commands move it: buttons 1..5 in the frequency and conjunction
@@ -52,15 +54,22 @@ void CheckSelections(const AppState& s, Verdict& v) {
   int high = 6;
   switch (s.WindowState) {
     case kFrequencyAnalyzer:
-    case kConjunctionAnalyzer: low = 1; high = 5; break;
+    case kConjunctionAnalyzer:
+      low = 1;
+      high = 5;
+      break;
     case kRegressionAnalyzer:
     case kOverdueChart:
-    case kPatterns: low = 1; high = 1; break;
+    case kPatterns:
+      low = 1;
+      high = 1;
+      break;
     case kSkippingHabitTable: low = 1; break;
     default: break;
   }
   if (s.TimePeriod < low || s.TimePeriod > high) {
-    v.Fail("TimePeriod ", s.TimePeriod, " outside ", low, "..", high, " in WindowState ", s.WindowState);
+    v.Fail("TimePeriod ", s.TimePeriod, " outside ", low, "..", high, " in WindowState ",
+           s.WindowState);
   }
   std::vector<int> pick(s.RandomPick.begin(), s.RandomPick.end());
   std::sort(pick.begin(), pick.end());
@@ -75,7 +84,8 @@ void CheckSelections(const AppState& s, Verdict& v) {
 void CheckHistory(const DrawHistory& h, Verdict& v) {
   const int n = h.DrawCount();
   if (n != h.RingWraps() * kRingSize + h.RingNewest()) {
-    v.Fail("DrawCount ", n, " != RingWraps ", h.RingWraps(), " x 208 + RingNewest ", h.RingNewest());
+    v.Fail("DrawCount ", n, " != RingWraps ", h.RingWraps(), " x 208 + RingNewest ",
+           h.RingNewest());
     return;
   }
   if (n < kRingSize || n > kMaxDrawCount || h.RingNewest() < 1 || h.RingNewest() > kRingSize) {
@@ -85,8 +95,8 @@ void CheckHistory(const DrawHistory& h, Verdict& v) {
   for (int row = 1; row <= kWorkingRows && v.ok(); ++row) {
     const int index = n - kNextDrawRow + row;
     if (h.WorkingCopy(row) != h.Archive(index)) {
-      v.Fail("working row ", row, " (", NumbersOf(h.WorkingCopy(row)), ") differs from archive draw ", index,
-             " (", NumbersOf(h.Archive(index)), ")");
+      v.Fail("working row ", row, " (", NumbersOf(h.WorkingCopy(row)),
+             ") differs from archive draw ", index, " (", NumbersOf(h.Archive(index)), ")");
     }
   }
   if (h.WorkingCopy(kNextDrawRow) != DrawRecord{}) {
@@ -110,8 +120,8 @@ void CheckSelectedDraw(const AppState& s, const DrawHistory& h, Verdict& v) {
     if (s.WorkingRow < 1 || s.WorkingRow > kNextDrawRow) {
       v.Fail("WorkingRow ", s.WorkingRow, " outside 1..209");
     } else if (s.SelectedDraw != h.DrawCount() - kNextDrawRow + s.WorkingRow) {
-      v.Fail("SelectedDraw ", s.SelectedDraw, " != DrawCount ", h.DrawCount(), " - 209 + WorkingRow ",
-             s.WorkingRow);
+      v.Fail("SelectedDraw ", s.SelectedDraw, " != DrawCount ", h.DrawCount(),
+             " - 209 + WorkingRow ", s.WorkingRow);
     }
   } else {
     if (s.SelectableDrawCount != h.DrawCount()) {
@@ -125,10 +135,11 @@ void CheckSelectedDraw(const AppState& s, const DrawHistory& h, Verdict& v) {
   // following windows read.
   DrawDateTexts expected;
   UpdateDrawDateTexts(s.SelectedDraw, expected);
-  if (s.date_texts.DrawDateText != expected.DrawDateText || s.date_texts.DayText != expected.DayText ||
+  if (s.date_texts.DrawDateText != expected.DrawDateText ||
+      s.date_texts.DayText != expected.DayText ||
       s.date_texts.DrawDateCountText != expected.DrawDateCountText) {
-    v.Fail("date texts '", s.date_texts.DrawDateText, "' are not those of SelectedDraw ", s.SelectedDraw,
-           " ('", expected.DrawDateText, "')");
+    v.Fail("date texts '", s.date_texts.DrawDateText, "' are not those of SelectedDraw ",
+           s.SelectedDraw, " ('", expected.DrawDateText, "')");
   }
 }
 
@@ -187,8 +198,8 @@ void CheckMenus(const App& app, const std::vector<Window*>& system, const std::v
                                    item->command) != gray_while_following.end();
       }
       if (d.MenuItemEnabled(w, item->command) == should_be_gray) {
-        v.Fail("item ", item->command, " of '", w->title(), "' is ", should_be_gray ? "enabled" : "gray",
-               " in WindowState ", state);
+        v.Fail("item ", item->command, " of '", w->title(), "' is ",
+               should_be_gray ? "enabled" : "gray", " in WindowState ", state);
         return;
       }
     }
@@ -199,7 +210,8 @@ void CheckWindows(const App& app, Verdict& v) {
   const Desktop& d = app.desktop();
   const std::vector<Window*> windows = d.Windows();
   if (d.quit_requested()) {
-    if (!windows.empty()) v.Fail(windows.size(), " windows still open after the main window closed");
+    if (!windows.empty())
+      v.Fail(windows.size(), " windows still open after the main window closed");
     return;
   }
   const int state = app.state().WindowState;
@@ -210,7 +222,8 @@ void CheckWindows(const App& app, Verdict& v) {
 
   const std::vector<int> codes = ExpectedCodes(state);
   if (system.size() != codes.size()) {
-    v.Fail(system.size(), " system windows open in WindowState ", state, ", expected ", codes.size());
+    v.Fail(system.size(), " system windows open in WindowState ", state, ", expected ",
+           codes.size());
     return;
   }
   for (size_t i = 0; i < system.size(); ++i) {
@@ -224,7 +237,8 @@ void CheckWindows(const App& app, Verdict& v) {
     }
     const std::string& title = AnalysisWindowFor(codes[i]).title;
     if (w->title() != title) {
-      return v.Fail("window ", i, " is '", w->title(), "', WindowState ", state, " calls for '", title, "'");
+      return v.Fail("window ", i, " is '", w->title(), "', WindowState ", state, " calls for '",
+                    title, "'");
     }
     if (w->owner() != system[i - 1]) {
       return v.Fail("window '", w->title(), "' is not owned by '", system[i - 1]->title(), "'");
@@ -238,9 +252,11 @@ void CheckWindows(const App& app, Verdict& v) {
     if (windows.back() != dialog) return v.Fail("dialog '", dialog->title(), "' is not on top");
     if (d.ModalDialog() != dialog) return v.Fail("dialog '", dialog->title(), "' is not modal");
     if (dialog->owner() != system.back()) {
-      return v.Fail("dialog '", dialog->title(), "' is not owned by the top window '", system.back()->title(), "'");
+      return v.Fail("dialog '", dialog->title(), "' is not owned by the top window '",
+                    system.back()->title(), "'");
     }
-    if (d.FocusWindow() != dialog) return v.Fail("the focus left the open dialog '", dialog->title(), "'");
+    if (d.FocusWindow() != dialog)
+      return v.Fail("the focus left the open dialog '", dialog->title(), "'");
   } else if (d.ModalDialog() != nullptr) {
     return v.Fail("a modal window that is no dialog");
   }

@@ -7,8 +7,8 @@
 #include "resources/pictures.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
-#include "system/window_factory.h"
 #include "shell/window_states.h"
+#include "system/window_factory.h"
 
 namespace zentavo {
 namespace {
@@ -20,9 +20,12 @@ ButtonLayout PeriodButton(int period, const char* label, int x, int width) {
 }
 
 std::vector<ButtonLayout> PeriodButtons() {
-  return {PeriodButton(1, "2 Years", 7, 104),   PeriodButton(2, "1 Year", 111, 104),
-          PeriodButton(3, "6 Months", 215, 104), PeriodButton(4, "3 Months", 319, 104),
-          PeriodButton(5, "6 Weeks", 423, 104),  ButtonLayout::At(cmd::kExit, "Exit", 527, 395, 105, 40)};
+  return {PeriodButton(1, "2 Years", 7, 104),
+          PeriodButton(2, "1 Year", 111, 104),
+          PeriodButton(3, "6 Months", 215, 104),
+          PeriodButton(4, "3 Months", 319, 104),
+          PeriodButton(5, "6 Weeks", 423, 104),
+          ButtonLayout::At(cmd::kExit, "Exit", 527, 395, 105, 40)};
 }
 
 std::vector<ButtonLayout> NumberButtons(const char* down, int exit_id) {
@@ -54,8 +57,10 @@ std::vector<ButtonLayout> DataEntrySelectDateButtons() {
 
 std::array<AnalysisWindowEntry, kLast + 1> BuildTable() {
   std::array<AnalysisWindowEntry, kLast + 1> t;
-  const std::vector<ButtonLayout> exit_only = {ButtonLayout::At(cmd::kExit, "Exit", 7, 395, 625, 40)};
-  t[kFrequencyAnalyzer] = {kFrequencyAnalyzer, "Frequency Analyzer", "menu1", PeriodButtons(), true};
+  const std::vector<ButtonLayout> exit_only = {
+      ButtonLayout::At(cmd::kExit, "Exit", 7, 395, 625, 40)};
+  t[kFrequencyAnalyzer] = {kFrequencyAnalyzer, "Frequency Analyzer", "menu1", PeriodButtons(),
+                           true};
   t[kRegressionAnalyzer] = {kRegressionAnalyzer, "Regression Analyzer", "menu2",
                             NumberButtons("Number DOWN", cmd::kExit), true};
   t[kConjunctionAnalyzer] = {kConjunctionAnalyzer, "Conjunction Analyzer", "menu3", PeriodButtons(),
@@ -71,16 +76,23 @@ std::array<AnalysisWindowEntry, kLast + 1> BuildTable() {
   t[kSkippingHabitTable] = {kSkippingHabitTable, "Skipping Habit Table", "menu9",
                             NumberButtons("Number DN", cmd::kExit), true};
   t[kRandomGenerator] = {
-      kRandomGenerator, "Random Numbers Generator", "menu0",
+      kRandomGenerator,
+      "Random Numbers Generator",
+      "menu0",
       {ButtonLayout::At(cmd::kGenerate, "Generate New Random Numbers", 7, 386, 410, 50),
        ButtonLayout::At(cmd::kExit, "Exit", 417, 386, 215, 50)},
       false};
-  t[kFrequencyChart] = {kFrequencyChart, "Frequency Chart", "menu_1",
-                        {ButtonLayout::At(cmd::kExitSecondLevel, "Exit", 383, 396, 250, 40)}, false};
+  t[kFrequencyChart] = {kFrequencyChart,
+                        "Frequency Chart",
+                        "menu_1",
+                        {ButtonLayout::At(cmd::kExitSecondLevel, "Exit", 383, 396, 250, 40)},
+                        false};
   t[kTrendGraph] = {kTrendGraph, "Trend Graph", "menu_2",
                     NumberButtons("Number DN", cmd::kExitSecondLevel), false};
   t[kDataEntry] = {
-      kDataEntry, "Enter New Data", "menu_3",
+      kDataEntry,
+      "Enter New Data",
+      "menu_3",
       {ButtonLayout::At(cmd::kSaveEntry, "Save New Data and Exit", 353, 140, 279, 80),
        ButtonLayout::At(cmd::kExitSecondLevel, "Exit without Saving", 353, 356, 279, 80)},
       false};

@@ -41,7 +41,8 @@ TEST_F(AtomicFileTest, ANewFileAndAReplacedOneAreWholeWithNothingLeftBeside) {
   EXPECT_EQ(ModeOf(path), 0644);
   struct stat before;
   ASSERT_EQ(stat(path.c_str(), &before), 0);
-  ASSERT_EQ(ReplaceFileAtomically(path, "second", 0600, &error), ReplaceOutcome::kReplaced) << error;
+  ASSERT_EQ(ReplaceFileAtomically(path, "second", 0600, &error), ReplaceOutcome::kReplaced)
+      << error;
   EXPECT_EQ(ReadFile(path), "second");
   EXPECT_EQ(ModeOf(path), 0600);
   struct stat after;
@@ -70,7 +71,8 @@ TEST_F(AtomicFileTest, ANameOfTheLongestLengthIsReplaced) {
   std::string error;
   for (const char* bytes : {"first", "second"}) {
     EXPECT_EQ(ReplaceFileAtomically(root_ + "/" + name, bytes, 0644, &error),
-              ReplaceOutcome::kReplaced) << error;
+              ReplaceOutcome::kReplaced)
+        << error;
     EXPECT_EQ(ReadFile(root_ + "/" + name), bytes);
   }
   EXPECT_EQ(Names(root_), (std::vector<std::string>{name}));
@@ -130,7 +132,8 @@ TEST_F(AtomicFileTest, ALinkReplacesTheFileItLeadsTo) {
     ASSERT_EQ(symlink(c.leads_to.c_str(), link.c_str()), 0);
     std::string error;
     EXPECT_EQ(ReplaceFileAtomically(link, "picture " + c.link, 0644, &error),
-              ReplaceOutcome::kReplaced) << c.link << ": " << error;
+              ReplaceOutcome::kReplaced)
+        << c.link << ": " << error;
     EXPECT_EQ(ReadFile(file), "picture " + c.link);
     struct stat st;
     ASSERT_EQ(lstat(link.c_str(), &st), 0);

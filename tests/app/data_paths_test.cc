@@ -20,7 +20,8 @@ using app_testing::ScopedEnv;
 TEST(DataPathsTest, TheJournalNeverDependsOnTheWorkingDirectory) {
   const passwd* entry = getpwuid(getuid());
   ASSERT_NE(entry, nullptr);
-  const std::string from_database = std::string(entry->pw_dir) + "/.local/share/zentavo/draws.journal";
+  const std::string from_database =
+      std::string(entry->pw_dir) + "/.local/share/zentavo/draws.journal";
   ScopedEnv data("XDG_DATA_HOME", nullptr);
   struct Case {
     const char* home;

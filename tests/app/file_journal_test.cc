@@ -42,7 +42,8 @@ void ExpectSameStores(const DrawHistory& a, const DrawHistory& b) {
 
 // Saves as the data entry window does: the entry of working row 209 (an
 // append) or of a held row (a correction).
-EntrySaveOutcome SaveRow(int row, const DrawRecord& record, DrawHistory& history, DrawStore& store) {
+EntrySaveOutcome SaveRow(int row, const DrawRecord& record, DrawHistory& history,
+                         DrawStore& store) {
   AppState state;
   state.WorkingRow = row;
   state.SelectedDraw = history.DrawCount() - 209 + row;
@@ -65,7 +66,8 @@ TEST(DataPaths, FollowTheXdgVariables) {
   };
   // The lock sits beside the journal whatever XDG_RUNTIME_DIR says.
   const Case cases[] = {
-      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal", "/srv/data/zentavo/zentavo.lock"},
+      {"/srv/data", "/run/user/7", "/srv/data/zentavo/draws.journal",
+       "/srv/data/zentavo/zentavo.lock"},
       {nullptr, nullptr, "/home/ana/.local/share/zentavo/draws.journal",
        "/home/ana/.local/share/zentavo/zentavo.lock"},
       {"", "", "/home/ana/.local/share/zentavo/draws.journal",
@@ -92,7 +94,7 @@ TEST_F(FileJournalTest, FirstSaveMakesPrivateDirectoriesAndTheFile) {
   std::ostringstream warnings;
   ASSERT_TRUE(journal.Load(history, warnings));  // no file yet: nothing to replay
   EXPECT_EQ(warnings.str(), "");
-  EXPECT_FALSE(Exists(DataHome()));              // and nothing made by reading
+  EXPECT_FALSE(Exists(DataHome()));  // and nothing made by reading
 
   std::string error;
   ASSERT_TRUE(journal.RecordAppend(1380, Record(3, 9, 17, 22, 30, 41), &error)) << error;
@@ -138,8 +140,10 @@ TEST_F(FileJournalTest, SavedDrawsComeBackInAFreshHistory) {
 // confirmed, so it must never replay: had the next save only closed the
 // line, the record would replay in place of the confirmed one after it.
 TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveCutsItOff) {
-  const std::string good = FormatJournalRecord(JournalRecordKind::kAppend, 1380, Record(1, 2, 3, 4, 5, 6));
-  std::string torn = FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(4, 5, 6, 7, 8, 9));
+  const std::string good =
+      FormatJournalRecord(JournalRecordKind::kAppend, 1380, Record(1, 2, 3, 4, 5, 6));
+  std::string torn =
+      FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(4, 5, 6, 7, 8, 9));
   torn.pop_back();
   std::string error;
   ASSERT_TRUE(MakeDirectories(DataHome() + "/zentavo", &error)) << error;
@@ -155,9 +159,9 @@ TEST_F(FileJournalTest, ACutShortLineIsSkippedAndTheNextSaveCutsItOff) {
   EXPECT_EQ(ReadFile(JournalFile()), before);  // a reader never repairs
 
   ASSERT_TRUE(SaveRow(209, Record(8, 9, 10, 11, 12, 13), history, journal).saved);
-  EXPECT_EQ(ReadFile(JournalFile()),
-            std::string(kJournalHeaderLine) + good +
-                FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(8, 9, 10, 11, 12, 13)));
+  EXPECT_EQ(ReadFile(JournalFile()), std::string(kJournalHeaderLine) + good +
+                                         FormatJournalRecord(JournalRecordKind::kAppend, 1381,
+                                                             Record(8, 9, 10, 11, 12, 13)));
 
   DrawHistory reloaded = DrawHistory::BuiltIn();
   std::ostringstream again;

@@ -24,10 +24,10 @@ TEST_F(ImportCommandTest, AnUnfinishedLastLineStaysUnapplied) {
       FormatJournalRecord(JournalRecordKind::kAppend, 1381, Record(7, 8, 9, 10, 11, 12));
   cut.pop_back();
   std::filesystem::create_directories(DataHome() + "/zentavo");
-  WriteFile(JournalFile(), std::string(kJournalHeaderLine) +
-                               FormatJournalRecord(JournalRecordKind::kAppend, 1380,
-                                                   Record(1, 2, 3, 4, 5, 6)) +
-                               cut);
+  WriteFile(JournalFile(),
+            std::string(kJournalHeaderLine) +
+                FormatJournalRecord(JournalRecordKind::kAppend, 1380, Record(1, 2, 3, 4, 5, 6)) +
+                cut);
   const std::string csv = root_ + "/next.csv";
   WriteFile(csv, "date,n1,n2,n3,n4,n5,n6\n1997-03-05,20,21,22,23,24,25\n");
   ASSERT_EQ(RunImport({"csv", csv}), 0);

@@ -57,7 +57,7 @@ DrawHistory FewDrawsHistory() {
 struct TextCase {
   const char* what;
   cli::ReportSelection selection;  // number, period, draw
-  bool few_draws;            // on FewDrawsHistory instead of the built-in history
+  bool few_draws;                  // on FewDrawsHistory instead of the built-in history
   std::vector<const char*> phrases;
 };
 

@@ -52,7 +52,8 @@ BruteForce CountByHand(const DrawHistory& history, const Ticket& ticket, int fro
                           std::back_inserter(common));
     ++b.matches[common.size()];
     if (common.size() >= 4) b.hit_indices.push_back(i);
-    const int k = static_cast<int>(std::count_if(mine.begin(), mine.end(), [&](int x) { return x <= game; }));
+    const int k =
+        static_cast<int>(std::count_if(mine.begin(), mine.end(), [&](int x) { return x <= game; }));
     const int64_t other_game_total = game == 36 ? Binomial(42, 6) : Binomial(36, 6);
     for (int m = 0; m <= 6; ++m)
       b.scaled_expected[m] += Binomial(k, m) * Binomial(game - k, 6 - m) * other_game_total;
@@ -79,7 +80,8 @@ void ExpectAsCountedByHand(const DrawHistory& history, const Ticket& ticket, int
   const double scale = static_cast<double>(Binomial(36, 6)) * static_cast<double>(Binomial(42, 6));
   double total = 0;
   for (int m = 0; m <= 6; ++m) {
-    EXPECT_NEAR(c.expected[m], b.scaled_expected[m] / scale, 1e-9 * (1 + b.scaled_expected[m] / scale));
+    EXPECT_NEAR(c.expected[m], b.scaled_expected[m] / scale,
+                1e-9 * (1 + b.scaled_expected[m] / scale));
     total += c.expected[m];
   }
   EXPECT_NEAR(total, c.draws, 1e-9);
@@ -88,10 +90,11 @@ void ExpectAsCountedByHand(const DrawHistory& history, const Ticket& ticket, int
 TEST(TicketCheck, BuiltInHistoryAgainstABruteForceCount) {
   const DrawHistory history = DrawHistory::BuiltIn();
   const Ticket tickets[] = {
-      {7, 12, 19, 25, 33, 41}, {1, 2, 3, 4, 5, 6}, {37, 38, 39, 40, 41, 42}, {31, 33, 35, 36, 37, 42},
-      {1, 3, 5, 12, 25, 31},  // the first draw itself
+      {7, 12, 19, 25, 33, 41},  {1, 2, 3, 4, 5, 6},    {37, 38, 39, 40, 41, 42},
+      {31, 33, 35, 36, 37, 42}, {1, 3, 5, 12, 25, 31},  // the first draw itself
   };
-  const std::pair<int, int> ranges[] = {{0, 1379}, {0, 740}, {741, 741}, {700, 800}, {539, 539}, {1379, 1379}};
+  const std::pair<int, int> ranges[] = {{0, 1379},  {0, 740},   {741, 741},
+                                        {700, 800}, {539, 539}, {1379, 1379}};
   for (const Ticket& t : tickets)
     for (auto [from, to] : ranges) ExpectAsCountedByHand(history, t, from, to);
 }
@@ -126,7 +129,8 @@ TEST(TicketCheck, EveryDrawMatchingFourOrMoreIsListed) {
   archive[20] = Record(7, 8, 9, 10, 11, 21);  // 5
   archive[30] = Record(7, 8, 9, 10, 11, 12);  // 6
   archive[40] = Record(7, 8, 9, 20, 21, 22);  // 3: not listed
-  const TicketCheck c = CheckTicket(DrawHistory::FromArchive(archive), {7, 8, 9, 10, 11, 12}, 0, 299);
+  const TicketCheck c =
+      CheckTicket(DrawHistory::FromArchive(archive), {7, 8, 9, 10, 11, 12}, 0, 299);
   ASSERT_EQ(c.hits.size(), 3u);
   EXPECT_EQ(c.hits[0].index, 10);
   EXPECT_EQ(c.hits[0].matched, 4);

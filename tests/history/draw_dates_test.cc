@@ -54,12 +54,12 @@ TEST(DateOfDraw, ReferenceDates) {
     int day, month, year;
   };
   const Case cases[] = {
-      {0, "Saturday", 7, 5, 1983},     {34, "Saturday", 31, 12, 1983},
-      {35, "Saturday", 7, 1, 1984},    {62, "Saturday", 14, 7, 1984},
-      {63, "Wednesday", 18, 7, 1984},  {64, "Saturday", 21, 7, 1984},
-      {858, "Saturday", 29, 2, 1992},  {1379, "Wednesday", 26, 2, 1997},
-      {1380, "Saturday", 1, 3, 1997},  {12128, "Saturday", 27, 2, 2100},
-      {12129, "Wednesday", 3, 3, 2100}, {22566, "Saturday", 8, 3, 2200},
+      {0, "Saturday", 7, 5, 1983},       {34, "Saturday", 31, 12, 1983},
+      {35, "Saturday", 7, 1, 1984},      {62, "Saturday", 14, 7, 1984},
+      {63, "Wednesday", 18, 7, 1984},    {64, "Saturday", 21, 7, 1984},
+      {858, "Saturday", 29, 2, 1992},    {1379, "Wednesday", 26, 2, 1997},
+      {1380, "Saturday", 1, 3, 1997},    {12128, "Saturday", 27, 2, 2100},
+      {12129, "Wednesday", 3, 3, 2100},  {22566, "Saturday", 8, 3, 2200},
       {32767, "Wednesday", 8, 12, 2297},
   };
   for (const Case& c : cases) {
@@ -94,7 +94,8 @@ TEST(CalendarMonthLength, CenturyYearsAreLeapOnlyIn2000) {
   EXPECT_EQ(CalendarMonthLength(2, 1996), 29);
   EXPECT_EQ(CalendarMonthLength(2, 1997), 28);
   EXPECT_EQ(CalendarMonthLength(2, 2000), 29);
-  for (int year : {1900, 2100, 2200, 2300, 2400}) EXPECT_EQ(CalendarMonthLength(2, year), 28) << year;
+  for (int year : {1900, 2100, 2200, 2300, 2400})
+    EXPECT_EQ(CalendarMonthLength(2, year), 28) << year;
 }
 
 int RealFirstWeekday(int month, int year) {
@@ -142,8 +143,10 @@ TEST(CentreText, PadsBothSidesUntilWideEnough) {
       {"ab", 5, "  ab  "},
       {"abc", 3, "abc"},
       {"abcdef", 3, "abcdef"},
-      {std::string(21, 'x'), 50, std::string(15, ' ') + std::string(21, 'x') + std::string(15, ' ')},
-      {std::string(22, 'x'), 50, std::string(14, ' ') + std::string(22, 'x') + std::string(14, ' ')},
+      {std::string(21, 'x'), 50,
+       std::string(15, ' ') + std::string(21, 'x') + std::string(15, ' ')},
+      {std::string(22, 'x'), 50,
+       std::string(14, ' ') + std::string(22, 'x') + std::string(14, ' ')},
   };
   for (const Case& c : cases) EXPECT_EQ(CentreText(c.text, c.width), c.centred) << c.text;
 }
@@ -161,11 +164,15 @@ TEST(UpdateDrawDateTexts, ExactTextsOfTheFirstAndLastDraws) {
     std::string day_text, date_text, count_text;
   };
   const Case cases[] = {
-      {0, " 7", "Saturday May  7, 1983", "Saturday May  7, 1983" + std::string(8, ' ') + " (1 Draw)"},
-      {1, "14", "Saturday May 14, 1983", "Saturday May 14, 1983" + std::string(8, ' ') + " (2 Draws)"},
+      {0, " 7", "Saturday May  7, 1983",
+       "Saturday May  7, 1983" + std::string(8, ' ') + " (1 Draw)"},
+      {1, "14", "Saturday May 14, 1983",
+       "Saturday May 14, 1983" + std::string(8, ' ') + " (2 Draws)"},
       {1379, "26", "Wednesday February 26, 1997", "Wednesday February 26, 1997   (1380 Draws)"},
-      {1380, " 1", "Saturday March  1, 1997", "Saturday March  1, 1997" + std::string(6, ' ') + " (1381 Draws)"},
-      {12129, " 3", "Wednesday March  3, 2100", "Wednesday March  3, 2100" + std::string(5, ' ') + " (12130 Draws)"},
+      {1380, " 1", "Saturday March  1, 1997",
+       "Saturday March  1, 1997" + std::string(6, ' ') + " (1381 Draws)"},
+      {12129, " 3", "Wednesday March  3, 2100",
+       "Wednesday March  3, 2100" + std::string(5, ' ') + " (12130 Draws)"},
   };
   for (const Case& c : cases) {
     DrawDateTexts texts;
@@ -194,8 +201,8 @@ TEST(UpdateDrawDateTexts, CountStandsInTheSameColumnForEveryDraw) {
     EXPECT_LE(length, 28u) << index;
     EXPECT_EQ(texts.DrawDateCountText.compare(0, length, texts.DrawDateText), 0) << index;
     EXPECT_EQ(texts.DrawDateCountText.find('('), 30u) << index;
-    EXPECT_EQ(texts.DrawDateCountText.substr(31), std::to_string(index + 1) +
-                                                      (index == 0 ? " Draw)" : " Draws)"))
+    EXPECT_EQ(texts.DrawDateCountText.substr(31),
+              std::to_string(index + 1) + (index == 0 ? " Draw)" : " Draws)"))
         << index;
   }
 }

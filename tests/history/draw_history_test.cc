@@ -108,8 +108,8 @@ TEST(BuiltInHistory, WorkingCopyFollowsTheRingOrder) {
   struct Case {
     int position, row, index;
   };
-  for (const Case& c : {Case{133, 1, 1172}, Case{208, 76, 1247}, Case{1, 77, 1248},
-                        Case{132, 208, 1379}}) {
+  for (const Case& c :
+       {Case{133, 1, 1172}, Case{208, 76, 1247}, Case{1, 77, 1248}, Case{132, 208, 1379}}) {
     EXPECT_EQ(h.WorkingCopy(c.row), h.RingPosition(c.position)) << "row " << c.row;
     EXPECT_EQ(h.WorkingCopy(c.row), h.Archive(c.index)) << "row " << c.row;
   }
@@ -127,7 +127,7 @@ TEST(FromArchive, LaysOutTheRingForAnyCount) {
   struct Case {
     int count, newest, wraps;
   };
-  const Case cases[] = {{208, 208, 0}, {209, 1, 1},    {400, 192, 1},      {416, 208, 1},
+  const Case cases[] = {{208, 208, 0}, {209, 1, 1},    {400, 192, 1},    {416, 208, 1},
                         {417, 1, 2},   {1380, 132, 6}, {32767, 111, 157}};
   for (const Case& c : cases) {
     std::vector<DrawRecord> archive;
@@ -172,7 +172,8 @@ TEST(Append, AddsTheNextDrawAcrossARingWrap) {
 }
 
 TEST(Append, StopsAtTheLargestIndex) {
-  DrawHistory h = DrawHistory::FromArchive(std::vector<DrawRecord>(kMaxDrawCount - 1, DistinctDraw(0)));
+  DrawHistory h =
+      DrawHistory::FromArchive(std::vector<DrawRecord>(kMaxDrawCount - 1, DistinctDraw(0)));
   EXPECT_TRUE(h.CanAppend());
   h.Append(DistinctDraw(1));
   EXPECT_EQ(h.DrawCount(), kMaxDrawCount);

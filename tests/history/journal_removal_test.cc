@@ -78,30 +78,46 @@ TEST(ReplayRemoval, RulesOfARemoveRecord) {
     int draw_count;
     std::vector<bool> applied;  // line 2 on
   } cases[] = {
-      {"the newest entered draw goes", header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, a), 1380,
+      {"the newest entered draw goes",
+       header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, a),
+       1380,
        {true, true}},
       {"one removal each, newest first",
        header + Line(K::kAppend, 1380, a) + Line(K::kAppend, 1381, b) + Line(K::kRemove, 1381, b) +
            Line(K::kRemove, 1380, a),
-       1380, {true, true, true, true}},
-      {"never an older draw", header + Line(K::kAppend, 1380, a) + Line(K::kAppend, 1381, b) +
-                                  Line(K::kRemove, 1380, a),
-       1382, {true, true, false}},
+       1380,
+       {true, true, true, true}},
+      {"never an older draw",
+       header + Line(K::kAppend, 1380, a) + Line(K::kAppend, 1381, b) + Line(K::kRemove, 1380, a),
+       1382,
+       {true, true, false}},
       {"never a built-in draw", header + Line(K::kRemove, 1379, built_in_newest), 1380, {false}},
       {"never a draw holding other numbers",
-       header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, b), 1381, {true, false}},
+       header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, b),
+       1381,
+       {true, false}},
       {"its corrections go with it, and the index is free again",
        header + Line(K::kAppend, 1380, a) + Line(K::kCorrect, 1380, b) + Line(K::kRemove, 1380, b) +
            Line(K::kAppend, 1380, c),
-       1381, {true, true, true, true}},
+       1381,
+       {true, true, true, true}},
       {"a removal that names the draw before its correction is refused",
-       header + Line(K::kAppend, 1380, a) + Line(K::kCorrect, 1380, b) + Line(K::kRemove, 1380, a), 1381,
+       header + Line(K::kAppend, 1380, a) + Line(K::kCorrect, 1380, b) + Line(K::kRemove, 1380, a),
+       1381,
        {true, true, false}},
       {"a removal cut short is never applied",
-       header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, a).substr(0, 20), 1381, {true, false}},
+       header + Line(K::kAppend, 1380, a) + Line(K::kRemove, 1380, a).substr(0, 20),
+       1381,
+       {true, false}},
       {"a removal without its newline is never applied",
-       header + Line(K::kAppend, 1380, a) + [&] { std::string l = Line(K::kRemove, 1380, a); l.pop_back(); return l; }(),
-       1381, {true, false}},
+       header + Line(K::kAppend, 1380, a) +
+           [&] {
+             std::string l = Line(K::kRemove, 1380, a);
+             l.pop_back();
+             return l;
+           }(),
+       1381,
+       {true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +126,8 @@ TEST(ReplayRemoval, RulesOfARemoveRecord) {
     EXPECT_EQ(history.DrawCount(), c.draw_count);
     ASSERT_EQ(result.lines.size(), c.applied.size());
     for (size_t i = 0; i < c.applied.size(); ++i)
-      EXPECT_EQ(result.lines[i].applied, c.applied[i]) << "line " << i + 2 << ": " << result.lines[i].reason;
+      EXPECT_EQ(result.lines[i].applied, c.applied[i])
+          << "line " << i + 2 << ": " << result.lines[i].reason;
   }
 }
 
@@ -143,8 +160,9 @@ TEST(ReplayRemoval, AfterRemovalsTheHistoryIsTheOneOfTheDrawsThatStay) {
 }
 
 TEST(FormatJournalRecord, ARemovalNamesTheDrawItTakes) {
-  EXPECT_EQ(FormatJournalRecord(JournalRecordKind::kRemove, 1380, DrawRecord{{3, 9, 17, 22, 30, 41}}),
-            "remove 1380 3 9 17 22 30 41 27ba3f04\n");
+  EXPECT_EQ(
+      FormatJournalRecord(JournalRecordKind::kRemove, 1380, DrawRecord{{3, 9, 17, 22, 30, 41}}),
+      "remove 1380 3 9 17 22 30 41 27ba3f04\n");
 }
 
 }  // namespace

@@ -91,9 +91,11 @@ struct CorruptionCase {
   const char* reason_word;         // in the reason of the first skipped line
 };
 
-const std::string kGood1380 = FormatJournalRecord(Kind::kAppend, 1380, Record(3, 9, 17, 22, 30, 41));
+const std::string kGood1380 =
+    FormatJournalRecord(Kind::kAppend, 1380, Record(3, 9, 17, 22, 30, 41));
 const std::string kGood1381 = FormatJournalRecord(Kind::kAppend, 1381, Record(1, 5, 9, 13, 17, 21));
-const std::string kGoodCorrect = FormatJournalRecord(Kind::kCorrect, 1379, Record(2, 3, 5, 7, 11, 13));
+const std::string kGoodCorrect =
+    FormatJournalRecord(Kind::kCorrect, 1379, Record(2, 3, 5, 7, 11, 13));
 
 std::string Flipped(std::string line, size_t at, char c) {
   line[at] = c;
@@ -108,10 +110,15 @@ const std::vector<CorruptionCase>& CorruptionCases() {
       {"torn mid-record", {kGood1380, kGood1381.substr(0, 14)}, {3}, "incomplete"},
       {"flipped digit", {Flipped(kGood1380, 12, '4'), kGoodCorrect}, {2}, "CRC"},
       {"flipped kind", {kGoodCorrect, Flipped(kGood1380, 0, 'b'), kGood1380}, {3}, "CRC"},
-      {"wrong CRC", {Flipped(kGood1380, kGood1380.size() - 2, '0' + (kGood1380[kGood1380.size() - 2] == '0')), kGood1380},
-       {2}, "CRC"},
-      {"upper-case CRC", {SignedLine("append 1380 1 2 3 4 5 6").substr(0, 24) + "ABCDEF12\n", kGood1380},
-       {2}, "CRC"},
+      {"wrong CRC",
+       {Flipped(kGood1380, kGood1380.size() - 2, '0' + (kGood1380[kGood1380.size() - 2] == '0')),
+        kGood1380},
+       {2},
+       "CRC"},
+      {"upper-case CRC",
+       {SignedLine("append 1380 1 2 3 4 5 6").substr(0, 24) + "ABCDEF12\n", kGood1380},
+       {2},
+       "CRC"},
       {"no CRC", {"append 1380 3 9 17 22 30 41\n", kGood1380}, {2}, "CRC"},
       {"append ahead of its place",
        {kGood1381, kGood1380, kGood1380, kGood1381},
@@ -122,7 +129,10 @@ const std::vector<CorruptionCase>& CorruptionCases() {
       {"number 0", {SignedLine("append 1380 0 2 3 4 5 6"), kGood1380}, {2}, "1..42"},
       {"number repeated", {SignedLine("append 1380 1 2 3 3 5 6"), kGood1380}, {2}, "distinct"},
       {"numbers descending", {SignedLine("append 1380 6 5 4 3 2 1"), kGood1380}, {2}, "ascending"},
-      {"three-digit number", {SignedLine("append 1380 1 2 3 4 5 100"), kGood1380}, {2}, "malformed"},
+      {"three-digit number",
+       {SignedLine("append 1380 1 2 3 4 5 100"), kGood1380},
+       {2},
+       "malformed"},
       {"leading zero", {SignedLine("append 1380 01 2 3 4 5 6"), kGood1380}, {2}, "malformed"},
       {"five numbers", {SignedLine("append 1380 1 2 3 4 5"), kGood1380}, {2}, "six numbers"},
       {"seven numbers", {SignedLine("append 1380 1 2 3 4 5 6 7"), kGood1380}, {2}, "six numbers"},
@@ -134,7 +144,10 @@ const std::vector<CorruptionCase>& CorruptionCases() {
        {SignedLine("correct 1171 1 2 3 4 5 6"), SignedLine("correct 1172 1 2 3 4 5 6")},
        {2},
        "newest 208"},
-      {"correction of the next draw", {SignedLine("correct 1380 1 2 3 4 5 6"), kGood1380}, {2}, "newest 208"},
+      {"correction of the next draw",
+       {SignedLine("correct 1380 1 2 3 4 5 6"), kGood1380},
+       {2},
+       "newest 208"},
       {"correction becomes too old after appends",
        {kGood1380, SignedLine("correct 1172 1 2 3 4 5 6"), SignedLine("correct 1173 1 2 3 4 5 6")},
        {3},
@@ -201,7 +214,12 @@ TEST(ReplayJournal, TextsThatAreNotJournals) {
       {"header without newline", "zentavo-journal 1", false},
       {"other version", "zentavo-journal 2\n" + kGood1380, false},
       {"records without header", kGood1380, false},
-      {"binary", std::string("\x7f" "ELF\0\0\0\n", 8) + kGood1380, false},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\0\0\0\n",
+                   8) +
+           kGood1380,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,14 +244,16 @@ TEST(ReplayJournal, RandomDamageNeverAppliesADamagedRecord) {
   std::string good(kJournalHeaderLine);
   for (int k = 0; k < 40; ++k) {
     const int a = k % 30 + 1;
-    good += FormatJournalRecord(Kind::kAppend, 1380 + k, Record(a, a + 2, a + 4, a + 6, a + 8, a + 12));
+    good +=
+        FormatJournalRecord(Kind::kAppend, 1380 + k, Record(a, a + 2, a + 4, a + 6, a + 8, a + 12));
   }
   std::mt19937 rng(20240611);
   for (int trial = 0; trial < 300; ++trial) {
     std::string text = good;
     const int damage = 1 + static_cast<int>(rng() % 4);
     for (int d = 0; d < damage; ++d) {
-      const size_t at = kJournalHeaderLine.size() + rng() % (text.size() - kJournalHeaderLine.size());
+      const size_t at =
+          kJournalHeaderLine.size() + rng() % (text.size() - kJournalHeaderLine.size());
       text[at] = static_cast<char>(rng() % 256);
     }
     DrawHistory h = DrawHistory::BuiltIn();

@@ -16,10 +16,27 @@ using testing::ParseJson;
 TEST(JsonWriter, NestedContainersGetTheirCommas) {
   JsonWriter json;
   json.BeginObject()
-      .Key("a").Int(1)
-      .Key("list").BeginArray().Int(-2).BeginObject().EndObject().BeginArray().EndArray().Null().EndArray()
-      .Key("flags").BeginArray().Bool(true).Bool(false).EndArray()
-      .Key("inner").BeginObject().Key("x").String("y").EndObject()
+      .Key("a")
+      .Int(1)
+      .Key("list")
+      .BeginArray()
+      .Int(-2)
+      .BeginObject()
+      .EndObject()
+      .BeginArray()
+      .EndArray()
+      .Null()
+      .EndArray()
+      .Key("flags")
+      .BeginArray()
+      .Bool(true)
+      .Bool(false)
+      .EndArray()
+      .Key("inner")
+      .BeginObject()
+      .Key("x")
+      .String("y")
+      .EndObject()
       .EndObject();
   const JsonValue v = ParseJson(json.Text());
   EXPECT_EQ(v.key_order, (std::vector<std::string>{"a", "list", "flags", "inner"}));
@@ -36,8 +53,12 @@ TEST(JsonWriter, NestedContainersGetTheirCommas) {
 }
 
 TEST(JsonWriter, StringsRoundTripThroughEscapes) {
-  const std::string texts[] = {"plain", "", "quote \" and backslash \\", "tab\tnew\nline\r",
-                               std::string("bell\x07 nul") + '\0' + "end", "Saturday May  7, 1983"};
+  const std::string texts[] = {"plain",
+                               "",
+                               "quote \" and backslash \\",
+                               "tab\tnew\nline\r",
+                               std::string("bell\x07 nul") + '\0' + "end",
+                               "Saturday May  7, 1983"};
   for (const std::string& text : texts) {
     JsonWriter json;
     json.BeginArray().String(text).EndArray();

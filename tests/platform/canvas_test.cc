@@ -117,18 +117,16 @@ TEST(CanvasLine, MatchesTheReferenceOverManyRandomLinesAndClips) {
     }
     const int width = 1 + trial % 5;
     const PenStyle style = width == 1 && trial % 3 == 0 ? PenStyle::kDotted : PenStyle::kSolid;
-    const Rect clip = trial % 4 == 0
-                          ? Rect{0, 0, kW, kH}
-                          : Rect{coord(-5, kW / 2), coord(-5, kH / 2), coord(kW / 2, kW + 5),
-                                 coord(kH / 2, kH + 5)};
-    const Pixels want =
-        ReferenceLine(x1, y1, x2, y2, style, width, clip.Intersect({0, 0, kW, kH}));
+    const Rect clip = trial % 4 == 0 ? Rect{0, 0, kW, kH}
+                                     : Rect{coord(-5, kW / 2), coord(-5, kH / 2),
+                                            coord(kW / 2, kW + 5), coord(kH / 2, kH + 5)};
+    const Pixels want = ReferenceLine(x1, y1, x2, y2, style, width, clip.Intersect({0, 0, kW, kH}));
     const Pixels got = CanvasLine(kW, kH, clip, x1, y1, x2, y2, style, width);
-    ASSERT_EQ(got, want) << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2
-                         << ") width " << width << (style == PenStyle::kDotted ? " dotted" : "")
-                         << " clip " << clip.left << "," << clip.top << "," << clip.right << ","
-                         << clip.bottom << "\nmissing " << Describe(Minus(want, got))
-                         << "\nextra " << Describe(Minus(got, want));
+    ASSERT_EQ(got, want) << "line (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width "
+                         << width << (style == PenStyle::kDotted ? " dotted" : "") << " clip "
+                         << clip.left << "," << clip.top << "," << clip.right << "," << clip.bottom
+                         << "\nmissing " << Describe(Minus(want, got)) << "\nextra "
+                         << Describe(Minus(got, want));
   }
 }
 
@@ -223,8 +221,7 @@ TEST(CanvasFilledBox, OnePixelColumnBoxCoversExactlyItsColumn) {
   for (const Case& c : cases) {
     Surface s(640, 360, kPaper);
     Canvas canvas(s, s.Bounds());
-    canvas.DrawFilledBox(3 * c.k + 5, 8 * c.v + 18, 3 * c.k + 6, 8 * c.v + 24, 1,
-                         colors::kYellow);
+    canvas.DrawFilledBox(3 * c.k + 5, 8 * c.v + 18, 3 * c.k + 6, 8 * c.v + 24, 1, colors::kYellow);
     const Pixels column = Box(3 * c.k + 5, 8 * c.v + 18, 3 * c.k + 5, 8 * c.v + 23);
     EXPECT_EQ(Painted(s), column) << "k " << c.k << " v " << c.v;
     for (const auto& [x, y] : column) ASSERT_EQ(s.At(x, y), colors::kYellow);
@@ -237,15 +234,16 @@ TEST(CanvasFilledBox, OutlineInsideTheBoxAndGreyWithin) {
     Canvas canvas(s, s.Bounds());
     canvas.DrawFilledBox(5, 6, 15, 20, width, colors::kRed);
     const Reach r = kStampOffsets[width];
-    const Pixels outline =
-        Minus(Box(5 + r.lo, 6 + r.lo, 14 + r.hi, 19 + r.hi), Box(5 + r.hi + 1, 6 + r.hi + 1,
-                                                                 14 + r.lo - 1, 19 + r.lo - 1));
+    const Pixels outline = Minus(Box(5 + r.lo, 6 + r.lo, 14 + r.hi, 19 + r.hi),
+                                 Box(5 + r.hi + 1, 6 + r.hi + 1, 14 + r.lo - 1, 19 + r.lo - 1));
     const Pixels inside = Minus(Box(5, 6, 14, 19), outline);
-    EXPECT_EQ(Painted(s), [&] {
-      Pixels all = outline;
-      all.insert(inside.begin(), inside.end());
-      return all;
-    }()) << "width " << width;
+    EXPECT_EQ(Painted(s),
+              [&] {
+                Pixels all = outline;
+                all.insert(inside.begin(), inside.end());
+                return all;
+              }())
+        << "width " << width;
     for (const auto& [x, y] : outline) ASSERT_EQ(s.At(x, y), colors::kRed) << "width " << width;
     for (const auto& [x, y] : inside) ASSERT_EQ(s.At(x, y), colors::kLightGrey);
   }
@@ -414,8 +412,8 @@ TEST(CanvasClip, NothingOutsideTheClipChangesAndInsideMatchesAnUnclippedDraw) {
   Surface full(kW, kH, kPaper);
   Canvas full_canvas(full, full.Bounds());
   DrawScene(full_canvas);
-  const Rect clips[] = {{10, 8, 45, 33}, {0, 0, 5, 5}, {-20, 20, 200, 22}, {33, -5, 34, 90},
-                        {70, 50, 100, 100}};
+  const Rect clips[] = {
+      {10, 8, 45, 33}, {0, 0, 5, 5}, {-20, 20, 200, 22}, {33, -5, 34, 90}, {70, 50, 100, 100}};
   for (const Rect& clip : clips) {
     Surface s(kW, kH, kPaper);
     Canvas canvas(s, clip);
@@ -423,8 +421,8 @@ TEST(CanvasClip, NothingOutsideTheClipChangesAndInsideMatchesAnUnclippedDraw) {
     for (int y = 0; y < kH; ++y) {
       for (int x = 0; x < kW; ++x) {
         const Color want = clip.Contains({x, y}) ? full.At(x, y) : kPaper;
-        ASSERT_EQ(s.At(x, y), want) << "clip " << clip.left << "," << clip.top << " at " << x
-                                    << "," << y;
+        ASSERT_EQ(s.At(x, y), want)
+            << "clip " << clip.left << "," << clip.top << " at " << x << "," << y;
       }
     }
   }

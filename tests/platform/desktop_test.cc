@@ -68,7 +68,7 @@ struct Fixture {
     layout.frame = frame;
     layout.menu = DemoMenu();
     layout.buttons = {{1000, "Press", Rect::FromSize(10, 260, 200, 35)},
-                    {1001, "Other", Rect::FromSize(300, 260, 200, 35)}};
+                      {1001, "Other", Rect::FromSize(300, 260, 200, 35)}};
     auto client = std::make_unique<DemoClient>(&log, name);
     clients.push_back(client.get());
     Window* w = desktop.CreateWindow(std::move(layout), std::move(client));
@@ -163,9 +163,9 @@ TEST(DesktopRouting, MenuChosenWithTheMouseThroughASubPopup) {
 TEST(DesktopRouting, KeyboardMenuChoosesItemsAndEscBacksOut) {
   Fixture f;
   f.Open("main", nullptr, FrameStyle::kMain);
-  f.desktop.KeyDown(Key::kF10);     // "File" lit
-  f.desktop.KeyDown(Key::kDown);    // dropped, "Open" lit
-  f.desktop.KeyDown(Key::kDown);    // "Close"
+  f.desktop.KeyDown(Key::kF10);   // "File" lit
+  f.desktop.KeyDown(Key::kDown);  // dropped, "Open" lit
+  f.desktop.KeyDown(Key::kDown);  // "Close"
   f.desktop.KeyDown(Key::kReturn);
   ASSERT_EQ(f.log.size(), 1u);
   EXPECT_EQ(f.log[0], "main:102");
@@ -320,7 +320,7 @@ TEST(DesktopModality, DialogClosesWithOkEnterAndItsSystemMenu) {
       f.desktop.KeyDown(Key::kReturn);
     } else {
       f.Click({d->frame().left + 8, d->frame().top + 8});  // system-menu box
-      f.desktop.KeyDown(Key::kUp);                          // the last item: Close
+      f.desktop.KeyDown(Key::kUp);                         // the last item: Close
       f.desktop.KeyDown(Key::kReturn);
     }
     f.desktop.Update();
@@ -349,7 +349,7 @@ TEST(DesktopPaint, PaintIsClippedToTheInvalidRectangle) {
   outside.FillRect({0, 0, 638, 440}, colors::kCyan);
   f.desktop.InvalidateRect(w, {3, 3, 637, 394}, Erase::kNo);
   f.desktop.Update();
-  EXPECT_EQ(w->client_surface().At(2, 100), colors::kCyan);     // the box's edge, outside
+  EXPECT_EQ(w->client_surface().At(2, 100), colors::kCyan);       // the box's edge, outside
   EXPECT_EQ(w->client_surface().At(3, 100), colors::kLightGrey);  // inside, redrawn
   EXPECT_EQ(w->client_surface().At(12, 20), colors::kGreen);
   EXPECT_EQ(w->client_surface().At(100, 398), colors::kCyan);  // below the rectangle
@@ -488,9 +488,9 @@ TEST(HeadlessActions, ParsesEveryWordAndRefusesBadOnes) {
       "button:1004 menu:301 click:1,2 rclick:3,4 clientclick:5,6 key:Escape key:Alt+F4 drag:1,2,-30,900",
       &actions, &error));
   EXPECT_EQ(actions.size(), 8u);
-  ASSERT_TRUE(ParseActions("key:Home key:End key:PageUp key:PageDown key:Plus key:Minus key:0 key:9",
-                           &actions, &error));
-  const std::vector<Key> keys{Key::kHome, Key::kEnd,  Key::kPageUp, Key::kPageDown,
+  ASSERT_TRUE(ParseActions(
+      "key:Home key:End key:PageUp key:PageDown key:Plus key:Minus key:0 key:9", &actions, &error));
+  const std::vector<Key> keys{Key::kHome, Key::kEnd,   Key::kPageUp, Key::kPageDown,
                               Key::kPlus, Key::kMinus, Key::kDigit0, Key::kDigit9};
   ASSERT_EQ(actions.size(), keys.size());
   for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(actions[i].key, keys[i]) << actions[i].word;

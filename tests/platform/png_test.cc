@@ -53,9 +53,9 @@ TEST(Png, HeaderSaysEightBitRgbWithoutInterlace) {
   EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR");
   EXPECT_EQ(BigEndian(png, 16), 33u);
   EXPECT_EQ(BigEndian(png, 20), 21u);
-  EXPECT_EQ(png[24], 8);   // bit depth
-  EXPECT_EQ(png[25], 2);   // colour type RGB
-  EXPECT_EQ(png[28], 0);   // no interlace
+  EXPECT_EQ(png[24], 8);  // bit depth
+  EXPECT_EQ(png[25], 2);  // colour type RGB
+  EXPECT_EQ(png[28], 0);  // no interlace
   EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
 }
 

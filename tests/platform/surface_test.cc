@@ -36,8 +36,8 @@ TEST(SurfaceFill, CoversTheHalfOpenRectangleCutToTheSurface) {
     for (int y = 0; y < s.height(); ++y) {
       for (int x = 0; x < s.width(); ++x) {
         const Color want = c.expected.Contains({x, y}) ? kInk : colors::kLightGrey;
-        ASSERT_EQ(s.At(x, y), want) << "rect " << c.rect.left << "," << c.rect.top << " at "
-                                    << x << "," << y;
+        ASSERT_EQ(s.At(x, y), want)
+            << "rect " << c.rect.left << "," << c.rect.top << " at " << x << "," << y;
       }
     }
   }
@@ -49,8 +49,8 @@ TEST(SurfaceBlit, CopiesTheSourceRectangleCutToBothSurfaces) {
     Rect from;
     Point to;
   } const cases[] = {
-      {{0, 0, 6, 5}, {0, 0}},   {{1, 1, 4, 3}, {5, 2}},  {{-3, -2, 4, 4}, {1, 1}},
-      {{0, 0, 6, 5}, {-2, -3}}, {{0, 0, 6, 5}, {7, 5}},  {{2, 2, 9, 9}, {0, 0}},
+      {{0, 0, 6, 5}, {0, 0}},   {{1, 1, 4, 3}, {5, 2}}, {{-3, -2, 4, 4}, {1, 1}},
+      {{0, 0, 6, 5}, {-2, -3}}, {{0, 0, 6, 5}, {7, 5}}, {{2, 2, 9, 9}, {0, 0}},
   };
   for (const Case& c : cases) {
     Surface dest(9, 7);
@@ -62,15 +62,16 @@ TEST(SurfaceBlit, CopiesTheSourceRectangleCutToBothSurfaces) {
         const int sy = y - c.to.y + c.from.top;
         const bool copied = c.from.Contains({sx, sy}) && src.Bounds().Contains({sx, sy});
         const Color want = copied ? src.At(sx, sy) : colors::kLightGrey;
-        ASSERT_EQ(dest.At(x, y), want) << "case to " << c.to.x << "," << c.to.y << " at " << x
-                                       << "," << y;
+        ASSERT_EQ(dest.At(x, y), want)
+            << "case to " << c.to.x << "," << c.to.y << " at " << x << "," << y;
       }
     }
   }
 }
 
 TEST(SurfaceBlit, OverlappingCopyWithinOneSurfaceReadsTheOldPixels) {
-  for (const Point shift : {Point{0, 2}, Point{0, -2}, Point{3, 1}, Point{-3, -1}, Point{2, 0}, Point{-2, 0}}) {
+  for (const Point shift :
+       {Point{0, 2}, Point{0, -2}, Point{3, 1}, Point{-3, -1}, Point{2, 0}, Point{-2, 0}}) {
     Surface s = Numbered(12, 10);
     const Rect from{2, 3, 9, 8};
     s.Blit(s, from, {from.left + shift.x, from.top + shift.y});

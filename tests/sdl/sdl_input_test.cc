@@ -94,11 +94,11 @@ TEST(SdlInput, NavigationKeysDigitsAndSignsReachTheWindow) {
     SDL_Keycode sym;
     Key key;
   } cases[] = {
-      {SDLK_HOME, Key::kHome},       {SDLK_END, Key::kEnd},         {SDLK_PAGEUP, Key::kPageUp},
-      {SDLK_PAGEDOWN, Key::kPageDown}, {SDLK_PLUS, Key::kPlus},     {SDLK_EQUALS, Key::kPlus},
-      {SDLK_KP_PLUS, Key::kPlus},    {SDLK_MINUS, Key::kMinus},     {SDLK_KP_MINUS, Key::kMinus},
-      {SDLK_0, Key::kDigit0},        {SDLK_5, Key::kDigit5},        {SDLK_9, Key::kDigit9},
-      {SDLK_KP_0, Key::kDigit0},     {SDLK_KP_1, Key::kDigit1},     {SDLK_KP_9, Key::kDigit9},
+      {SDLK_HOME, Key::kHome},         {SDLK_END, Key::kEnd},     {SDLK_PAGEUP, Key::kPageUp},
+      {SDLK_PAGEDOWN, Key::kPageDown}, {SDLK_PLUS, Key::kPlus},   {SDLK_EQUALS, Key::kPlus},
+      {SDLK_KP_PLUS, Key::kPlus},      {SDLK_MINUS, Key::kMinus}, {SDLK_KP_MINUS, Key::kMinus},
+      {SDLK_0, Key::kDigit0},          {SDLK_5, Key::kDigit5},    {SDLK_9, Key::kDigit9},
+      {SDLK_KP_0, Key::kDigit0},       {SDLK_KP_1, Key::kDigit1}, {SDLK_KP_9, Key::kDigit9},
   };
   Fixture f;
   std::vector<Key> expected;

@@ -79,8 +79,10 @@ void ExpectRealMonthOfDraw(int i) {
       const int day = 7 * (r - 1) + (j - 1) - lead + 1;
       const bool in_month = day >= 1 && day <= length;
       const CalendarCell& cell = f.Cell(r, j);
-      ASSERT_EQ(cell.text, in_month ? Two(day) : "  ") << "draw " << i << " row " << r << " col " << j;
-      ASSERT_EQ(cell.framed, in_month && day == real.day) << "draw " << i << " row " << r << " col " << j;
+      ASSERT_EQ(cell.text, in_month ? Two(day) : "  ")
+          << "draw " << i << " row " << r << " col " << j;
+      ASSERT_EQ(cell.framed, in_month && day == real.day)
+          << "draw " << i << " row " << r << " col " << j;
       framed += cell.framed;
       // The framed day stands in the column of the draw's weekday.
       if (cell.framed) {

@@ -43,8 +43,8 @@ inline std::vector<DrawRecord> RandomArchive(int count, unsigned seed) {
 // Draw k of the seven that hold every number 1..42 once: 6k+1..6k+6.
 inline DrawRecord CycleDraw(int k) {
   const uint8_t b = static_cast<uint8_t>(6 * (k % 7));
-  return DrawRecord{{uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3), uint8_t(b + 4),
-                     uint8_t(b + 5), uint8_t(b + 6)}};
+  return DrawRecord{{uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3), uint8_t(b + 4), uint8_t(b + 5),
+                     uint8_t(b + 6)}};
 }
 
 // A history of exactly 208 draws whose working row r (1..208) is rows[r-1].

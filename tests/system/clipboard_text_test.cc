@@ -58,7 +58,9 @@ void ExpectCounts(const std::string& text, const std::array<T, 43>& counts, int 
   }
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
   struct Case {
@@ -66,18 +68,36 @@ TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
     const char* title;
     std::vector<std::string> lines;  // each must stand in the text
   } cases[] = {
-      {"", "Calvoria 'Zentavo' Lottery Analyzer", {"Draws held: 1380, Saturday May 7, 1983 to Wednesday February 26, 1997", "Newest draw: 19 20 28 29 30 36"}},
+      {"",
+       "Calvoria 'Zentavo' Lottery Analyzer",
+       {"Draws held: 1380, Saturday May 7, 1983 to Wednesday February 26, 1997",
+        "Newest draw: 19 20 28 29 30 36"}},
       {"button:1000 button:719", "Frequency Analyzer", {"Period: Past 6 Months (52 draws)"}},
-      {"button:1001 menu:607", "Regression Analyzer", {"Tested number: 7", "Past 6 Weeks (12 draws)"}},
-      {"button:1002 clientclick:141,363 button:718", "Conjunction Analyzer", {"Tested number: 7", "Period: Past Year (104 draws)", "Drawn: "}},
+      {"button:1001 menu:607",
+       "Regression Analyzer",
+       {"Tested number: 7", "Past 6 Weeks (12 draws)"}},
+      {"button:1002 clientclick:141,363 button:718",
+       "Conjunction Analyzer",
+       {"Tested number: 7", "Period: Past Year (104 draws)", "Drawn: "}},
       {"button:1003", "'OVERDUE' Chart", {"Rating"}},
-      {"button:1004 button:1023", "Frequency Chart - Select Date", {"Selected draw: Wednesday January 29, 1997 (draw 1371)", "Numbers: "}},
-      {"button:1004 button:1023 button:1020", "Frequency Chart", {"Selected draw: Wednesday January 29, 1997 (draw 1371)", "1372 draws"}},
+      {"button:1004 button:1023",
+       "Frequency Chart - Select Date",
+       {"Selected draw: Wednesday January 29, 1997 (draw 1371)", "Numbers: "}},
+      {"button:1004 button:1023 button:1020",
+       "Frequency Chart",
+       {"Selected draw: Wednesday January 29, 1997 (draw 1371)", "1372 draws"}},
       {"button:1005", "Patterns", {"Tested number: 1", " 1379  Wednesday February 26, 1997"}},
-      {"button:1006 button:1022", "Enter New or Change Old Data - Select Date", {"Selected draw: Saturday March 1, 1997 (draw 1380)", "Numbers: no numbers held"}},
+      {"button:1006 button:1022",
+       "Enter New or Change Old Data - Select Date",
+       {"Selected draw: Saturday March 1, 1997 (draw 1380)", "Numbers: no numbers held"}},
       {"button:1006 button:1020", "Enter New Data", {"(draw 1379)", "Numbers: 19 20 28 29 30 36"}},
-      {"button:1007 button:1022 button:1020", "Trend Graph", {"Tested number: 1", "Selected draw: Saturday May 14, 1983 (draw 1)", "Draws 1 to 600 (600 draws)"}},
-      {"button:1008 menu:106", "Skipping Habit Table", {"Period: Since May 7, 1983 (every draw)", "  Row     0     1"}},
+      {"button:1007 button:1022 button:1020",
+       "Trend Graph",
+       {"Tested number: 1", "Selected draw: Saturday May 14, 1983 (draw 1)",
+        "Draws 1 to 600 (600 draws)"}},
+      {"button:1008 menu:106",
+       "Skipping Habit Table",
+       {"Period: Since May 7, 1983 (every draw)", "  Row     0     1"}},
       {"button:1009", "Random Numbers Generator", {"Random numbers: "}},
   };
   for (const Case& c : cases) {
@@ -113,7 +133,8 @@ TEST(ClipboardText, TablesHoldTheWindowsFigures) {
   SystemFixture overdue;
   overdue.Do("button:1003");
   const OverdueFigures o = ComputeOverdueFigures(overdue.history);
-  const std::map<int, std::string> rows = ByNumberRows(ClipboardText(overdue.history, overdue.state()));
+  const std::map<int, std::string> rows =
+      ByNumberRows(ClipboardText(overdue.history, overdue.state()));
   ASSERT_EQ(rows.size(), 42u);
   for (int n = 1; n <= 42; ++n) EXPECT_NEAR(std::stod(rows.at(n)), o.scores[n], 0.0005) << n;
 }
@@ -123,7 +144,8 @@ TEST(ClipboardText, SkippingTableCellsAreTheHistogram) {
   f.Do("button:1008 menu:607 menu:106");
   const SkippingFigures s = ComputeSkippingFigures(f.history, 7, 6);
   const std::vector<std::string> lines = Lines(ClipboardText(f.history, f.state()));
-  auto header = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("  Row", 0) == 0; });
+  auto header = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("  Row", 0) == 0; });
   ASSERT_NE(header, lines.end());
   for (int row = 0; row < 10; ++row) {
     std::istringstream in(*(header + 1 + row));
@@ -143,8 +165,10 @@ TEST(ClipboardText, RegressionRowsCarryTheWindowsTexts) {
   f.Do("button:1001 menu:607");
   const std::string text = ClipboardText(f.history, f.state());
   for (const RegressionPeriodFigures& p : ComputeRegressionFigures(f.history, 7).periods) {
-    EXPECT_TRUE(Has(text, p.factor + "  " + p.correlation + "  " + p.percentage + "  " + p.frequency))
-        << "period " << p.period << "\n" << text;
+    EXPECT_TRUE(
+        Has(text, p.factor + "  " + p.correlation + "  " + p.percentage + "  " + p.frequency))
+        << "period " << p.period << "\n"
+        << text;
   }
 }
 
@@ -152,7 +176,8 @@ TEST(ScreenFileName, NamesTheWindowAndTheTime) {
   const LocalTime t{2026, 12, 22, 10, 57, 0};
   EXPECT_EQ(ScreenFileName(0, t), "zentavo-main-window-2026-12-22-105700.png");
   EXPECT_EQ(ScreenFileName(1, t), "zentavo-frequency-analyzer-2026-12-22-105700.png");
-  EXPECT_EQ(ScreenFileName(4, {2027, 1, 2, 3, 4, 5}), "zentavo-overdue-chart-2027-01-02-030405.png");
+  EXPECT_EQ(ScreenFileName(4, {2027, 1, 2, 3, 4, 5}),
+            "zentavo-overdue-chart-2027-01-02-030405.png");
   EXPECT_EQ(WindowFileStem(7), "zentavo-enter-new-or-change-old-data-select-date");
   EXPECT_EQ(WindowFileStem(5), "zentavo-frequency-chart-select-date");
   std::tm tm{};

@@ -34,7 +34,9 @@ DrawRecord Record(int a, int b, int c, int d, int e, int f) {
   return r;
 }
 
-EntrySlots Slots(int a, int b, int c, int d, int e, int f) { return Record(a, b, c, d, e, f).numbers; }
+EntrySlots Slots(int a, int b, int c, int d, int e, int f) {
+  return Record(a, b, c, d, e, f).numbers;
+}
 
 // --- Presses and numbers --------------------------------------------------
 
@@ -71,12 +73,11 @@ TEST(DataEntryPress, FilterEdgesAndTelltalePresses) {
     int number;
   };
   const Case cases[] = {
-      {{50, 160}, true, 1},    // left of the first cell's frame, still number 1
-      {{310, 160}, true, 0},   // right of the grid: passed on, toggles nothing
-      {{42, 160}, false, 0},   {{43, 160}, true, 1},   {{323, 160}, true, 0},
-      {{324, 160}, false, 0},  {{100, 142}, false, 0}, {{100, 143}, true, 8},
-      {{100, 410}, true, 14},  {{100, 411}, false, 0}, {{303, 410}, true, 42},
-      {{98, 178}, true, 1},    {{99, 179}, true, 9},
+      {{50, 160}, true, 1},   // left of the first cell's frame, still number 1
+      {{310, 160}, true, 0},  // right of the grid: passed on, toggles nothing
+      {{42, 160}, false, 0},  {{43, 160}, true, 1},  {{323, 160}, true, 0},  {{324, 160}, false, 0},
+      {{100, 142}, false, 0}, {{100, 143}, true, 8}, {{100, 410}, true, 14}, {{100, 411}, false, 0},
+      {{303, 410}, true, 42}, {{98, 178}, true, 1},  {{99, 179}, true, 9},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EntryPressAccepted(c.p), c.accepted) << c.p.x << "," << c.p.y;
@@ -91,7 +92,7 @@ TEST(DataEntryPress, FilterEdgesAndTelltalePresses) {
 // --- The slots --------------------------------------------------------------
 
 struct ToggleStep {
-  int number;          // the pressed number, 0 for a press on no cell
+  int number;  // the pressed number, 0 for a press on no cell
   EntrySlots after;
   int deselected;
 };
@@ -120,9 +121,7 @@ TEST(DataEntrySlots, PressSequences) {
       {"deselect then select another",
        held,
        {{28, Slots(0, 19, 20, 29, 30, 36), 28}, {3, Slots(3, 19, 20, 29, 30, 36), 0}}},
-      {"a seventh number changes nothing",
-       held,
-       {{1, held, 0}, {42, held, 0}}},
+      {"a seventh number changes nothing", held, {{1, held, 0}, {42, held, 0}}},
       {"a press on no cell changes nothing", held, {{0, held, 0}}},
       {"deselecting every number empties the entry",
        held,
@@ -236,7 +235,8 @@ TEST(DataEntryPaint, NextDrawShowsZerosNoFrameAndTheInvalidText) {
   PaintedEntry p;
   p.Paint(EntrySlots{});
   ExpectRedFramesExactlyOn(p.surface, EntrySlots{});
-  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(TextAt(p.surface, 48 * i + 3, 77, "  0 ", colors::kBlue));
+  for (int i = 1; i <= 6; ++i)
+    EXPECT_TRUE(TextAt(p.surface, 48 * i + 3, 77, "  0 ", colors::kBlue));
   EXPECT_TRUE(TextAt(p.surface, 65, 114, "Data is INVALID and CAN'T be Saved", colors::kRed));
 }
 
@@ -297,7 +297,9 @@ struct EntryFixture {
     for (const Action& a : actions) ASSERT_TRUE(ApplyAction(desktop, a, &error)) << error;
   }
   // Opens the data entry window on working row 208, or on 209 with next.
-  void OpenEntry(bool next) { Do(next ? "button:1006 button:1022 button:1020" : "button:1006 button:1020"); }
+  void OpenEntry(bool next) {
+    Do(next ? "button:1006 button:1022 button:1020" : "button:1006 button:1020");
+  }
   void ClickNumber(int n) {
     Do("clientclick:" + std::to_string(41 * ((n - 1) / 7) + 79) + "," +
        std::to_string(39 * ((n - 1) % 7) + 158));

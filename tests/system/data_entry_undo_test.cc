@@ -81,7 +81,8 @@ TEST(DataEntryUndo, DeleteAsksThenRemovesTheNewestEnteredDraw) {
   const Surface& shown = f.desktop.TopWindow()->client_surface();
   const Surface& expected = fresh.desktop.TopWindow()->client_surface();
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < shown.width(); ++x) ASSERT_EQ(shown.At(x, y), expected.At(x, y)) << x << "," << y;
+    for (int x = 0; x < shown.width(); ++x)
+      ASSERT_EQ(shown.At(x, y), expected.At(x, y)) << x << "," << y;
 }
 
 TEST(DataEntryUndo, WhatCannotBeRemovedIsRefusedWithAMessage) {

@@ -51,11 +51,14 @@ std::vector<StateCase> StateCases() {
       {"RegressionAnalyzer", "button:1001", Join({{1015, 1016, 1013, 110}, numbers})},
       {"ConjunctionAnalyzer", "button:1002", Join({Range(717, 721), {1013, 111}})},
       {"OverdueChart", "button:1003", {1013, 112}},
-      {"SelectDateForChart", "button:1004", Join({{1020, 1013, 1131, 11115}, chart_navigation, jumps})},
+      {"SelectDateForChart", "button:1004",
+       Join({{1020, 1013, 1131, 11115}, chart_navigation, jumps})},
       {"Patterns", "button:1005", {1013, 114, 11116}},
       {"SelectDateForEntry", "button:1006", Join({{1020, 1013, 1151, 11115}, entry_navigation})},
-      {"SelectDateForGraph", "button:1007", Join({{1020, 1013, 1161, 11115}, chart_navigation, jumps})},
-      {"SkippingHabitTable", "button:1008", Join({{1015, 1016, 1013, 117, 11117}, numbers, Range(101, 106)})},
+      {"SelectDateForGraph", "button:1007",
+       Join({{1020, 1013, 1161, 11115}, chart_navigation, jumps})},
+      {"SkippingHabitTable", "button:1008",
+       Join({{1015, 1016, 1013, 117, 11117}, numbers, Range(101, 106)})},
       {"RandomGenerator", "button:1009", {1019, 1013, 118}},
       {"FrequencyChart", "button:1004 button:1020", {1017, 1132}},
       {"TrendGraph", "button:1007 button:1020", Join({{1015, 1016, 1017, 1162}, numbers})},
@@ -130,16 +133,19 @@ struct Snapshot {
     if (a.SelectedDraw != b.SelectedDraw) return "SelectedDraw " + std::to_string(b.SelectedDraw);
     if (a.SelectableDrawCount != b.SelectableDrawCount) return "SelectableDrawCount";
     if (a.WorkingRow != b.WorkingRow) return "WorkingRow " + std::to_string(b.WorkingRow);
-    if (a.date_texts.DayText != b.date_texts.DayText || a.date_texts.DrawDateText != b.date_texts.DrawDateText ||
+    if (a.date_texts.DayText != b.date_texts.DayText ||
+        a.date_texts.DrawDateText != b.date_texts.DrawDateText ||
         a.date_texts.DrawDateCountText != b.date_texts.DrawDateCountText) {
       return "the date texts";
     }
     if (a.RandomPick != b.RandomPick) return "RandomPick";
     if (draw_count != o.draw_count) return "DrawCount " + std::to_string(o.draw_count);
     if (working_copy != o.working_copy) return "the working copy";
-    if (windows.size() != o.windows.size()) return std::to_string(o.windows.size()) + " windows open";
+    if (windows.size() != o.windows.size())
+      return std::to_string(o.windows.size()) + " windows open";
     for (size_t i = 0; i < windows.size(); ++i) {
-      if (!(windows[i] == o.windows[i])) return "window '" + windows[i].title + "' (frame, owner or menu)";
+      if (!(windows[i] == o.windows[i]))
+        return "window '" + windows[i].title + "' (frame, owner or menu)";
     }
     if (focus != o.focus || focus_button != o.focus_button) return "the focus";
     if (minimized != o.minimized) return "minimized";
@@ -156,7 +162,9 @@ std::unique_ptr<SystemFixture> Reach(const StateCase& c) {
 
 enum class Route { kSendToMain, kChooseFromMenu };
 
-const char* RouteName(Route r) { return r == Route::kSendToMain ? "sent to the main window" : "chosen from the menu"; }
+const char* RouteName(Route r) {
+  return r == Route::kSendToMain ? "sent to the main window" : "chosen from the menu";
+}
 
 void Deliver(SystemFixture& f, Route route, int id) {
   if (route == Route::kSendToMain) {
@@ -197,7 +205,8 @@ TEST_P(EveryCommand, NumbersTheStateDoesNotAnswerChangeNothing) {
         }
       }
       if (!change.empty()) {
-        ADD_FAILURE() << c.name << ": command " << id << " " << RouteName(route) << " changed " << change;
+        ADD_FAILURE() << c.name << ": command " << id << " " << RouteName(route) << " changed "
+                      << change;
         ++failures;
         f = Reach(c);  // go on from a clean state
       }
@@ -219,13 +228,16 @@ TEST_P(EveryCommand, NumbersTheStateAnswersLeaveASoundState) {
       ASSERT_FALSE(::testing::Test::HasFatalFailure());
       Deliver(*f, route, id);
       f->desktop.Update();
-      EXPECT_EQ(CheckStateInvariants(f->app), "") << c.name << ": command " << id << " " << RouteName(route);
+      EXPECT_EQ(CheckStateInvariants(f->app), "")
+          << c.name << ": command " << id << " " << RouteName(route);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EveryCommand, ::testing::ValuesIn(StateCases()),
-                         [](const ::testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StateCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace zentavo

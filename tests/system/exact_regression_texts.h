@@ -39,8 +39,8 @@ inline std::string Decimal(bool negative, Wide scaled, int decimals) {
   for (int i = 0; i < decimals; ++i) unit *= 10;
   const long long value = static_cast<long long>(scaled);
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%s%lld.%0*lld", negative ? "-" : "", value / unit,
-                decimals, value % unit);
+  std::snprintf(buffer, sizeof buffer, "%s%lld.%0*lld", negative ? "-" : "", value / unit, decimals,
+                value % unit);
   return buffer;
 }
 

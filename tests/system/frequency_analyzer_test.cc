@@ -83,8 +83,8 @@ TEST(FrequencyFiguresTest, TicksOfAHandMadePeriod) {
   for (int k = 0; k < 25; ++k) rows.push_back(Draw({1, 2, 3, 4, 5, 6}));
   for (int k = 0; k < 27; ++k) {
     const int b = 6 * (k % 6) + 7;  // numbers 7..42, six per draw
-    rows.push_back(Draw({uint8_t(b), uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3),
-                         uint8_t(b + 4), uint8_t(b + 5)}));
+    rows.push_back(Draw({uint8_t(b), uint8_t(b + 1), uint8_t(b + 2), uint8_t(b + 3), uint8_t(b + 4),
+                         uint8_t(b + 5)}));
   }
   const FrequencyFigures f = ComputeFrequencyFigures(WithOlderDraws(rows, 3), 3);
   EXPECT_EQ(f.minimum, 4);
@@ -152,8 +152,11 @@ TEST(FrequencyFiguresTest, AllDrawsCodeCountsNothingHere) {
 }
 
 TEST(FrequencyPaintTest, PeriodLabelsAndNumberLabels) {
-  const char* labels[] = {"", "Past 2 Years (208 Draws)", "Past Year (104 Draws)",
-                          "Past 6 Months (52 Draws)", "Past 3 Months (26 Draws)",
+  const char* labels[] = {"",
+                          "Past 2 Years (208 Draws)",
+                          "Past Year (104 Draws)",
+                          "Past 6 Months (52 Draws)",
+                          "Past 3 Months (26 Draws)",
                           "Past 6 Weeks (12 Draws)"};
   const DrawHistory h = DrawHistory::BuiltIn();
   for (int period = 1; period <= 5; ++period) {

@@ -34,7 +34,8 @@ TEST(FrequencyChartFigures, CountsRangeAndScaleMatchBruteForceForEveryDraw) {
   for (int draw = 0; draw < BuiltIn().DrawCount(); ++draw) {
     const FrequencyChartFigures f = ComputeFrequencyChartFigures(BuiltIn(), draw);
     const std::array<int, 43> expected = DrawsHolding(BuiltIn(), draw);
-    for (int n = 1; n <= 42; ++n) ASSERT_EQ(f.counts[n], expected[n]) << "draw " << draw << " n " << n;
+    for (int n = 1; n <= 42; ++n)
+      ASSERT_EQ(f.counts[n], expected[n]) << "draw " << draw << " n " << n;
     const int high = std::max(1, *std::max_element(expected.begin() + 1, expected.end()));
     const int low = *std::min_element(expected.begin() + 1, expected.end());
     ASSERT_EQ(f.high, high) << draw;
@@ -225,7 +226,8 @@ TEST(FrequencyChartPaint, HighNumbersOfTheEarlyEraAreStubsWithoutGuides) {
   }
   // Guides stop at the bar that draws them: nothing magenta right of 36.
   for (int y = 5; y < 355; ++y)
-    for (int x = 13 * 36 + 56; x < 630; ++x) ASSERT_NE(s.At(x, y), colors::kMagenta) << x << "," << y;
+    for (int x = 13 * 36 + 56; x < 630; ++x)
+      ASSERT_NE(s.At(x, y), colors::kMagenta) << x << "," << y;
 }
 
 TEST(FrequencyChartPaint, EveryBarTopLandsOnItsPixel) {

@@ -33,15 +33,22 @@ struct Seen {
 
   static Seen Of(SystemFixture& f) {
     const AppState& s = f.state();
-    return {f.desktop.screen().pixels(), s.WindowState, s.TestedNumber, s.TimePeriod,
-            s.SelectedDraw, s.WorkingRow, f.history.DrawCount(), f.desktop.FocusWindow(),
+    return {f.desktop.screen().pixels(),
+            s.WindowState,
+            s.TestedNumber,
+            s.TimePeriod,
+            s.SelectedDraw,
+            s.WorkingRow,
+            f.history.DrawCount(),
+            f.desktop.FocusWindow(),
             f.desktop.FocusButton()};
   }
   // Equal but for the focus window, which differs between two sessions.
   bool SameAs(const Seen& o) const {
-    return screen == o.screen && window_state == o.window_state && tested_number == o.tested_number &&
-           time_period == o.time_period && selected_draw == o.selected_draw &&
-           working_row == o.working_row && draw_count == o.draw_count && focus_button == o.focus_button;
+    return screen == o.screen && window_state == o.window_state &&
+           tested_number == o.tested_number && time_period == o.time_period &&
+           selected_draw == o.selected_draw && working_row == o.working_row &&
+           draw_count == o.draw_count && focus_button == o.focus_button;
   }
 };
 
@@ -120,11 +127,11 @@ TEST(KeyboardChoosesTheNumber, TheChosenNumberIsTestedByTheOtherWindows) {
 
 TEST(KeyboardWalksTheCalendar, ChartAndTrendVariantsKeysPressTheButtons) {
   const std::vector<Step> walk = {
-      {"key:PageUp", "button:1023", 0, 1371},  {"key:PageUp", "button:1023", 0, 1363},
-      {"key:Left", "button:1021", 0, 1362},    {"key:Home", "button:1025", 0, 0},
-      {"key:Left", "button:1021", 0, 0},       {"key:PageDown", "button:1024", 0, 8},
-      {"key:Right", "button:1022", 0, 9},      {"key:End", "button:1026", 0, 1379},
-      {"key:Right", "button:1022", 0, 1379},   {"key:PageUp", "button:1023", 0, 1371},
+      {"key:PageUp", "button:1023", 0, 1371},   {"key:PageUp", "button:1023", 0, 1363},
+      {"key:Left", "button:1021", 0, 1362},     {"key:Home", "button:1025", 0, 0},
+      {"key:Left", "button:1021", 0, 0},        {"key:PageDown", "button:1024", 0, 8},
+      {"key:Right", "button:1022", 0, 9},       {"key:End", "button:1026", 0, 1379},
+      {"key:Right", "button:1022", 0, 1379},    {"key:PageUp", "button:1023", 0, 1371},
       {"key:PageDown", "button:1024", 0, 1379},
   };
   RunSideBySide("button:1004", walk);
@@ -229,8 +236,8 @@ void ExpectEveryCellOfTheMonth(const std::string& opening, int first, int last) 
 }
 
 TEST(CalendarClick, ADayWithADrawSelectsItAndAnyOtherDayDoesNothing) {
-  ExpectEveryCellOfTheMonth("button:1004", 0, 1379);               // February 1997
-  ExpectEveryCellOfTheMonth("button:1007", 0, 1379);               // May 1983: Saturdays only
+  ExpectEveryCellOfTheMonth("button:1004", 0, 1379);                 // February 1997
+  ExpectEveryCellOfTheMonth("button:1007", 0, 1379);                 // May 1983: Saturdays only
   ExpectEveryCellOfTheMonth("button:1006 button:1022", 1172, 1380);  // March 1997: the next draw
   // July 1984, when the Wednesday draws began.
   std::string july = "button:1007";
@@ -275,13 +282,20 @@ TEST(EntryCursor, ArrowsStayOnTheGridAndDigitsTypeANumber) {
   const Key L = Key::kLeft, R = Key::kRight, U = Key::kUp, D = Key::kDown;
   auto digit = [](int d) { return DigitKey(d); };
   const std::vector<Case> cases = {
-      {{D}, 1},                      // the first arrow shows the cursor where it is
-      {{D, D}, 2},         {{D, R}, 8},         {{D, L, U}, 1},
-      {{D, R, R, R, R, R, R, R}, 36},  {{D, D, D, D, D, D, D, D, D}, 7},
+      {{D}, 1},  // the first arrow shows the cursor where it is
+      {{D, D}, 2},
+      {{D, R}, 8},
+      {{D, L, U}, 1},
+      {{D, R, R, R, R, R, R, R}, 36},
+      {{D, D, D, D, D, D, D, D, D}, 7},
       {{D, R, R, R, R, R, D, D, D, D, D, D, D}, 42},
-      {{digit(4), digit(2)}, 42},    {{digit(4), digit(3)}, 3},   {{digit(0), digit(7)}, 7},
-      {{digit(5), digit(0)}, 5},     {{digit(1), digit(7), digit(5)}, 5},
-      {{digit(1), D}, 2},            {{digit(1), D, digit(9)}, 9},
+      {{digit(4), digit(2)}, 42},
+      {{digit(4), digit(3)}, 3},
+      {{digit(0), digit(7)}, 7},
+      {{digit(5), digit(0)}, 5},
+      {{digit(1), digit(7), digit(5)}, 5},
+      {{digit(1), D}, 2},
+      {{digit(1), D, digit(9)}, 9},
       {{digit(3), digit(9), digit(4), digit(1)}, 41},
   };
   for (const Case& c : cases) {
@@ -300,7 +314,9 @@ TEST(EntryCursor, ArrowsStayOnTheGridAndDigitsTypeANumber) {
   }
 }
 
-std::string EntryCell(int n) { return "clientclick:" + At(41 * ((n - 1) / 7) + 79, 39 * ((n - 1) % 7) + 158); }
+std::string EntryCell(int n) {
+  return "clientclick:" + At(41 * ((n - 1) / 7) + 79, 39 * ((n - 1) % 7) + 158);
+}
 
 // The screen of a keyboard session equals the mouse session's but for the
 // cursor: number n's cell frame (3 pixels wide), yellow instead of dark blue.
@@ -406,10 +422,10 @@ struct UnusedCase {
 };
 
 TEST(KeyboardUnusedKeys, ChangeNothingInAnyWindow) {
-  const std::set<Key> arrows_and_signs{Key::kUp, Key::kDown, Key::kLeft, Key::kRight, Key::kPlus,
-                                       Key::kMinus};
-  const std::set<Key> navigation{Key::kLeft, Key::kRight, Key::kPageUp, Key::kPageDown, Key::kHome,
-                                 Key::kEnd};
+  const std::set<Key> arrows_and_signs{Key::kUp,    Key::kDown, Key::kLeft,
+                                       Key::kRight, Key::kPlus, Key::kMinus};
+  const std::set<Key> navigation{Key::kLeft,     Key::kRight, Key::kPageUp,
+                                 Key::kPageDown, Key::kHome,  Key::kEnd};
   std::set<Key> grid{Key::kUp, Key::kDown, Key::kLeft, Key::kRight, Key::kSpace, Key::kReturn};
   for (int d = 0; d <= 9; ++d) grid.insert(DigitKey(d));
   const std::vector<UnusedCase> cases = {
@@ -420,8 +436,9 @@ TEST(KeyboardUnusedKeys, ChangeNothingInAnyWindow) {
       {"OverdueChart", "button:1003", {}},
       {"SelectDateForChart", "button:1004", navigation},
       {"Patterns", "button:1005", {Key::kUp, Key::kDown, Key::kPlus, Key::kMinus}},
-      {"SelectDateForEntry", "button:1006", {Key::kLeft, Key::kRight, Key::kPageUp, Key::kPageDown,
-                                              Key::kEnd, Key::kDelete}},
+      {"SelectDateForEntry",
+       "button:1006",
+       {Key::kLeft, Key::kRight, Key::kPageUp, Key::kPageDown, Key::kEnd, Key::kDelete}},
       {"SelectDateForGraph", "button:1007", navigation},
       {"SkippingHabitTable", "button:1008", {}},
       {"RandomGenerator", "button:1009", {}},
@@ -429,9 +446,9 @@ TEST(KeyboardUnusedKeys, ChangeNothingInAnyWindow) {
       {"TrendGraph", "button:1007 button:1020", {}},
       {"DataEntry", "button:1006 button:1020", grid},
   };
-  std::vector<Key> all{Key::kLeft, Key::kRight, Key::kUp, Key::kDown, Key::kHome, Key::kEnd,
-                       Key::kPageUp, Key::kPageDown, Key::kPlus, Key::kMinus, Key::kSpace,
-                       Key::kReturn, Key::kDelete, Key::kOther};
+  std::vector<Key> all{Key::kLeft,  Key::kRight,  Key::kUp,       Key::kDown, Key::kHome,
+                       Key::kEnd,   Key::kPageUp, Key::kPageDown, Key::kPlus, Key::kMinus,
+                       Key::kSpace, Key::kReturn, Key::kDelete,   Key::kOther};
   for (int d = 0; d <= 9; ++d) all.push_back(DigitKey(d));
   for (const UnusedCase& c : cases) {
     SystemFixture f;

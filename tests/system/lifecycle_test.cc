@@ -65,10 +65,22 @@ const std::vector<Opening>& Openings() {
       {1001, 2, "Regression Analyzer", {1015, 1016, 1013}, 110},
       {1002, 3, "Conjunction Analyzer", {717, 718, 719, 720, 721, 1013}, 111},
       {1003, 4, "'OVERDUE' Chart", {1013}, 112},
-      {1004, 5, "Frequency Chart - Select Date", {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}, 1131},
+      {1004,
+       5,
+       "Frequency Chart - Select Date",
+       {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026},
+       1131},
       {1005, 6, "Patterns", {1013}, 114},
-      {1006, 7, "Enter New or Change Old Data - Select Date", {1020, 1013, 1021, 1023, 1022, 1024, 1026}, 1151},
-      {1007, 8, "Archives - Trend Graph Select Date", {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026}, 1161},
+      {1006,
+       7,
+       "Enter New or Change Old Data - Select Date",
+       {1020, 1013, 1021, 1023, 1022, 1024, 1026},
+       1151},
+      {1007,
+       8,
+       "Archives - Trend Graph Select Date",
+       {1020, 1013, 1021, 1023, 1025, 1022, 1024, 1026},
+       1161},
       {1008, 9, "Skipping Habit Table", {1015, 1016, 1013}, 117},
       {1009, 10, "Random Numbers Generator", {1019, 1013}, 118},
   };
@@ -155,9 +167,13 @@ TEST(Lifecycle, SecondLevelWindowsOpenAndReturnToTheirSelectDateWindow) {
 }
 
 TEST(Lifecycle, ClosingTheMainWindowEndsTheProgramFromEveryState) {
-  const std::vector<std::string> routes = {
-      "", "button:1000", "button:1004 button:1020", "button:1007 button:1020",
-      "button:1006 button:1020", "button:1009", "button:1008 menu:117"};
+  const std::vector<std::string> routes = {"",
+                                           "button:1000",
+                                           "button:1004 button:1020",
+                                           "button:1007 button:1020",
+                                           "button:1006 button:1020",
+                                           "button:1009",
+                                           "button:1008 menu:117"};
   for (const std::string& route : routes) {
     SystemFixture f;
     f.Do(route);

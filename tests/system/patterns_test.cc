@@ -24,9 +24,9 @@ TEST(PatternsPress, BandsMapToNumbers) {
     bool accepted;
     int number;
   } const cases[] = {
-      {-5, false, 0}, {0, false, 0}, {23, false, 0}, {24, true, 1},   {31, true, 1},
-      {32, true, 2},  {200, true, 23}, {352, true, 42}, {359, true, 42}, {360, false, 0},
-      {439, false, 0},
+      {-5, false, 0},  {0, false, 0},   {23, false, 0},  {24, true, 1},
+      {31, true, 1},   {32, true, 2},   {200, true, 23}, {352, true, 42},
+      {359, true, 42}, {360, false, 0}, {439, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PatternsPressAccepted(c.y), c.accepted) << c.y;
@@ -215,8 +215,8 @@ TEST_F(PatternsWindowTest, PressesIndicateTheNumberOfTheirBandAtOnce) {
   struct Case {
     int x, y, number;  // 0: the press changes nothing
   } const cases[] = {
-      {300, 23, 0}, {300, 24, 1}, {300, 31, 1}, {300, 32, 2}, {5, 359, 42}, {636, 200, 23},
-      {300, 360, 0}, {300, 2, 0},
+      {300, 23, 0}, {300, 24, 1},   {300, 31, 1},  {300, 32, 2},
+      {5, 359, 42}, {636, 200, 23}, {300, 360, 0}, {300, 2, 0},
   };
   for (const Case& c : cases) {
     app_.state().TestedNumber = 9;

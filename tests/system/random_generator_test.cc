@@ -38,7 +38,8 @@ TEST(DigitFont, GlyphsMatchThePictures) {
   for (int d = 0; d <= 9; ++d)
     for (int k = 0; k < 7; ++k)
       for (int l = 0; l < 3; ++l)
-        ASSERT_EQ(DigitFont::Lit(d, k, l), PictureLit(d, k, l)) << d << " row " << k << " col " << l;
+        ASSERT_EQ(DigitFont::Lit(d, k, l), PictureLit(d, k, l))
+            << d << " row " << k << " col " << l;
 }
 
 TEST(DigitFont, RowPatternsAreTheSevenNonEmptyRows) {
@@ -87,7 +88,8 @@ void ExpectDigit(const Surface& s, int digit, int left, int yoff, Color colour) 
 
 void ExpectEmptyPlace(const Surface& s, int left, int yoff) {
   for (int y = yoff + 28; y <= yoff + 161; ++y)
-    for (int x = left; x < left + 30; ++x) ASSERT_EQ(s.At(x, y), colors::kLightGrey) << x << "," << y;
+    for (int x = left; x < left + 30; ++x)
+      ASSERT_EQ(s.At(x, y), colors::kLightGrey) << x << "," << y;
 }
 
 void ExpectPick(const std::array<uint8_t, 6>& pick) {
@@ -130,8 +132,8 @@ TEST(RandomGeneratorPaint, SortedPickPutsSmallestTopLeftAndLargestBottomRight) {
   Canvas c(s, s.Bounds());
   PaintRandomGenerator(c, pick);
   ExpectEmptyPlace(s, 34, 0);
-  ExpectDigit(s, 1, 77, 0, {0, 0, 255});        // yellow box, blue digits
-  ExpectDigit(s, 4, 534, 198, {255, 0, 0});     // blue box, red digits
+  ExpectDigit(s, 1, 77, 0, {0, 0, 255});     // yellow box, blue digits
+  ExpectDigit(s, 4, 534, 198, {255, 0, 0});  // blue box, red digits
   ExpectDigit(s, 2, 577, 198, {255, 0, 0});
 }
 

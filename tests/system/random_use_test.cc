@@ -62,8 +62,9 @@ RunReport RunRandomUse(uint64_t seed, long events) {
     std::string broken = out.error.empty() ? CheckStateInvariants(session->app) : out.error;
     if (!broken.empty()) {
       std::ostringstream msg;
-      msg << "seed " << seed << " step " << step << ": " << broken << "\n  replay: ZENTAVO_SEED=" << seed
-          << " ZENTAVO_SOAK_EVENTS=" << step + 1 << " system_tests --gtest_filter='RandomUse*'"
+      msg << "seed " << seed << " step " << step << ": " << broken
+          << "\n  replay: ZENTAVO_SEED=" << seed << " ZENTAVO_SOAK_EVENTS=" << step + 1
+          << " system_tests --gtest_filter='RandomUse*'"
           << "\n  last actions since the last start:";
       for (const std::string& w : recent) msg << ' ' << w;
       report.failure = msg.str();
@@ -102,8 +103,8 @@ TEST_P(RandomUse, EveryInvariantHoldsAfterEveryAction) {
   const RunReport r = RunRandomUse(seed, events);
   ASSERT_EQ(r.failure, "");
   std::cout << "seed " << seed << ": " << r.events << " actions, " << r.restarts << " restarts, "
-            << r.help_dialogs << " dialogs, " << r.saves << " saves, up to " << r.most_draws << " draws, states seen "
-            << r.states_seen.count() << " of 14\n";
+            << r.help_dialogs << " dialogs, " << r.saves << " saves, up to " << r.most_draws
+            << " draws, states seen " << r.states_seen.count() << " of 14\n";
   // A sequence that never reaches the deep windows proves little: the
   // actions must keep finding every state of the program.
   if (replay_seed == 0 && events >= 20000) {

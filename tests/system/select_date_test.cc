@@ -23,28 +23,50 @@ struct SelectionCase {
 
 // Every command at and next to both ends of the 0..1379 range, and inside.
 const SelectionCase kSelectionCases[] = {
-    {cmd::kOneDrawBack, 0, 0},          {cmd::kOneDrawBack, 1, 0},
-    {cmd::kOneDrawBack, 1379, 1378},    {cmd::kOneDrawAhead, 1379, 1379},
-    {cmd::kOneDrawAhead, 1378, 1379},   {cmd::kOneDrawAhead, 0, 1},
-    {cmd::kEightDrawsBack, 5, 0},       {cmd::kEightDrawsBack, 7, 0},
-    {cmd::kEightDrawsBack, 8, 0},       {cmd::kEightDrawsBack, 9, 1},
-    {cmd::kEightDrawsBack, 0, 0},       {cmd::kEightDrawsBack, 1379, 1371},
-    {cmd::kEightDrawsAhead, 1375, 1379}, {cmd::kEightDrawsAhead, 1371, 1379},
-    {cmd::kEightDrawsAhead, 1372, 1379}, {cmd::kEightDrawsAhead, 1370, 1378},
-    {cmd::kEightDrawsAhead, 1379, 1379}, {cmd::kEightDrawsAhead, 0, 8},
-    {cmd::kFirstEnteredDraw, 1379, 0},  {cmd::kFirstEnteredDraw, 0, 0},
-    {cmd::kLastEnteredDraw, 0, 1379},   {cmd::kLastEnteredDraw, 1379, 1379},
-    {301, 99, 0},                       {301, 100, 0},
-    {301, 101, 1},                      {302, 200, 0},
-    {302, 1379, 1179},                  {303, 499, 0},
-    {303, 500, 0},                      {303, 501, 1},
-    {304, 999, 0},                      {304, 1000, 0},
-    {304, 1379, 379},                   {401, 1279, 1379},
-    {401, 1280, 1379},                  {401, 1278, 1378},
-    {402, 1179, 1379},                  {402, 0, 200},
-    {403, 879, 1379},                   {403, 878, 1378},
-    {404, 380, 1379},                   {404, 379, 1379},
-    {404, 378, 1378},                   {404, 0, 1000},
+    {cmd::kOneDrawBack, 0, 0},
+    {cmd::kOneDrawBack, 1, 0},
+    {cmd::kOneDrawBack, 1379, 1378},
+    {cmd::kOneDrawAhead, 1379, 1379},
+    {cmd::kOneDrawAhead, 1378, 1379},
+    {cmd::kOneDrawAhead, 0, 1},
+    {cmd::kEightDrawsBack, 5, 0},
+    {cmd::kEightDrawsBack, 7, 0},
+    {cmd::kEightDrawsBack, 8, 0},
+    {cmd::kEightDrawsBack, 9, 1},
+    {cmd::kEightDrawsBack, 0, 0},
+    {cmd::kEightDrawsBack, 1379, 1371},
+    {cmd::kEightDrawsAhead, 1375, 1379},
+    {cmd::kEightDrawsAhead, 1371, 1379},
+    {cmd::kEightDrawsAhead, 1372, 1379},
+    {cmd::kEightDrawsAhead, 1370, 1378},
+    {cmd::kEightDrawsAhead, 1379, 1379},
+    {cmd::kEightDrawsAhead, 0, 8},
+    {cmd::kFirstEnteredDraw, 1379, 0},
+    {cmd::kFirstEnteredDraw, 0, 0},
+    {cmd::kLastEnteredDraw, 0, 1379},
+    {cmd::kLastEnteredDraw, 1379, 1379},
+    {301, 99, 0},
+    {301, 100, 0},
+    {301, 101, 1},
+    {302, 200, 0},
+    {302, 1379, 1179},
+    {303, 499, 0},
+    {303, 500, 0},
+    {303, 501, 1},
+    {304, 999, 0},
+    {304, 1000, 0},
+    {304, 1379, 379},
+    {401, 1279, 1379},
+    {401, 1280, 1379},
+    {401, 1278, 1378},
+    {402, 1179, 1379},
+    {402, 0, 200},
+    {403, 879, 1379},
+    {403, 878, 1378},
+    {404, 380, 1379},
+    {404, 379, 1379},
+    {404, 378, 1378},
+    {404, 0, 1000},
     {404, 1379, 1379},
 };
 
@@ -65,8 +87,8 @@ TEST(SelectDateNavigation, ChartAndTrendVariantsFollowAGrownHistory) {
 }
 
 TEST(SelectDateNavigation, EveryCommandStaysInRangeFromEveryDraw) {
-  const std::vector<int> commands{1021, 1022, 1023, 1024, 1025, 1026, 301, 302,
-                                  303,  304,  401,  402,  403,  404};
+  const std::vector<int> commands{1021, 1022, 1023, 1024, 1025, 1026, 301,
+                                  302,  303,  304,  401,  402,  403,  404};
   for (int command : commands) {
     for (int s = 0; s < kBuiltInCount; ++s) {
       const int to = NavigateSelection(command, s, kBuiltInCount);
@@ -77,17 +99,27 @@ TEST(SelectDateNavigation, EveryCommandStaysInRangeFromEveryDraw) {
 }
 
 const SelectionCase kWorkingRowCases[] = {
-    {cmd::kOneDrawBack, 1, 1},         {cmd::kOneDrawBack, 2, 1},
-    {cmd::kOneDrawBack, 209, 208},     {cmd::kOneDrawAhead, 208, 209},
-    {cmd::kOneDrawAhead, 209, 209},    {cmd::kOneDrawAhead, 1, 2},
-    {cmd::kEightDrawsBack, 8, 1},      {cmd::kEightDrawsBack, 9, 1},
-    {cmd::kEightDrawsBack, 10, 2},     {cmd::kEightDrawsBack, 1, 1},
-    {cmd::kEightDrawsBack, 209, 201},  {cmd::kEightDrawsAhead, 201, 209},
-    {cmd::kEightDrawsAhead, 202, 209}, {cmd::kEightDrawsAhead, 200, 208},
-    {cmd::kEightDrawsAhead, 209, 209}, {cmd::kEightDrawsAhead, 1, 9},
-    {cmd::kLastEnteredDraw, 209, 208}, {cmd::kLastEnteredDraw, 1, 208},
+    {cmd::kOneDrawBack, 1, 1},
+    {cmd::kOneDrawBack, 2, 1},
+    {cmd::kOneDrawBack, 209, 208},
+    {cmd::kOneDrawAhead, 208, 209},
+    {cmd::kOneDrawAhead, 209, 209},
+    {cmd::kOneDrawAhead, 1, 2},
+    {cmd::kEightDrawsBack, 8, 1},
+    {cmd::kEightDrawsBack, 9, 1},
+    {cmd::kEightDrawsBack, 10, 2},
+    {cmd::kEightDrawsBack, 1, 1},
+    {cmd::kEightDrawsBack, 209, 201},
+    {cmd::kEightDrawsAhead, 201, 209},
+    {cmd::kEightDrawsAhead, 202, 209},
+    {cmd::kEightDrawsAhead, 200, 208},
+    {cmd::kEightDrawsAhead, 209, 209},
+    {cmd::kEightDrawsAhead, 1, 9},
+    {cmd::kLastEnteredDraw, 209, 208},
+    {cmd::kLastEnteredDraw, 1, 208},
     // The data entry variant has neither a first-draw button nor jump items.
-    {cmd::kFirstEnteredDraw, 100, 100}, {301, 150, 150},
+    {cmd::kFirstEnteredDraw, 100, 100},
+    {301, 150, 150},
     {404, 150, 150},
 };
 
@@ -159,7 +191,8 @@ bool DayFramedRed(SystemFixture& f, int draw) {
 int RedCellFrames(SystemFixture& f) {
   int red = 0;
   for (int r = 1; r <= 6; ++r)
-    for (int j = 1; j <= 7; ++j) red += f.ClientPixel(CellCorner(r, j).x, CellCorner(r, j).y) == colors::kRed;
+    for (int j = 1; j <= 7; ++j)
+      red += f.ClientPixel(CellCorner(r, j).x, CellCorner(r, j).y) == colors::kRed;
   return red;
 }
 
@@ -173,7 +206,8 @@ TEST(SelectDateWindow, EachVariantOpensOnItsInitialSelection) {
   struct Case {
     int button, draw, row, selectable;
   };
-  for (const Case& c : {Case{1004, 1379, 0, 1380}, Case{1007, 0, 0, 1380}, Case{1006, 1379, 208, 0}}) {
+  for (const Case& c :
+       {Case{1004, 1379, 0, 1380}, Case{1007, 0, 0, 1380}, Case{1006, 1379, 208, 0}}) {
     SystemFixture f;
     f.Press(c.button);
     EXPECT_EQ(f.state().SelectedDraw, c.draw) << c.button;
@@ -191,10 +225,9 @@ TEST(SelectDateWindow, NavigationMovesTheFrameAndLeavesTheDateTexts) {
   SystemFixture f;
   f.Press(1004);
   const std::vector<std::pair<std::string, int>> steps = {
-      {"button:1021", 1378}, {"button:1023", 1370}, {"menu:301", 1270},
-      {"button:1022", 1271}, {"button:1025", 0},    {"button:1024", 8},
-      {"menu:404", 1008},    {"menu:402", 1208},    {"button:1026", 1379},
-      {"menu:304", 379},     {"menu:403", 879},     {"menu:303", 379}};
+      {"button:1021", 1378}, {"button:1023", 1370}, {"menu:301", 1270}, {"button:1022", 1271},
+      {"button:1025", 0},    {"button:1024", 8},    {"menu:404", 1008}, {"menu:402", 1208},
+      {"button:1026", 1379}, {"menu:304", 379},     {"menu:403", 879},  {"menu:303", 379}};
   for (const auto& [action, draw] : steps) {
     f.Do(action);
     ASSERT_EQ(f.state().SelectedDraw, draw) << action;
@@ -303,13 +336,15 @@ TEST(SelectDateWindow, FollowingWindowsReadTheSelection) {
   f.Press(1023);
   f.Press(1020);
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
-                                       "Wednesday January 29, 1997    (1372 Draws)", colors::kBlue));
+                                       "Wednesday January 29, 1997    (1372 Draws)",
+                                       colors::kBlue));
   f.Press(1017);
   f.Press(1013);
   f.Press(1007);
   f.Press(1026);
   f.Press(1020);
-  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
+  EXPECT_TRUE(
+      chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 5,
                                        "Wednesday February 26, 1997", colors::kPurple));
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 20,
@@ -334,7 +369,8 @@ TEST(SelectDateWindow, ChartAndTrendVariantsFollowAnAppendedDraw) {
   f.Press(1026);
   EXPECT_EQ(f.state().SelectedDraw, 1380);
   f.Press(1020);
-  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
+  EXPECT_TRUE(
+      chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
 }
 
 // 2100 is not a leap year: the draw after Saturday February 27, 2100 is
@@ -353,7 +389,8 @@ TEST(SelectDateWindow, DrawsOfTwentyOneHundredStandOnTheirRealDays) {
   f.Press(1022);
   f.Press(1020);
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
-                                       "Wednesday March  3, 2100      (12130 Draws)", colors::kBlue));
+                                       "Wednesday March  3, 2100      (12130 Draws)",
+                                       colors::kBlue));
 }
 
 }  // namespace

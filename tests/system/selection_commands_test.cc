@@ -25,15 +25,15 @@ struct Probe {
 // pixels that the window's paint draws (frame, box fill or chart).
 const std::vector<Probe>& EdgeProbes() {
   static const std::vector<Probe> kProbes = {
-      {3, 3, true},      {636, 393, true},   {320, 3, true},     {3, 200, true},
-      {636, 200, true},  {320, 393, true},   {2, 200, false},    {637, 200, false},
-      {320, 2, false},   {320, 394, false},  {636, 394, false},  {637, 393, false},
+      {3, 3, true},     {636, 393, true},  {320, 3, true},    {3, 200, true},
+      {636, 200, true}, {320, 393, true},  {2, 200, false},   {637, 200, false},
+      {320, 2, false},  {320, 394, false}, {636, 394, false}, {637, 393, false},
   };
   return kProbes;
 }
 
 struct ChartCase {
-  std::string open;    // actions that open the window
+  std::string open;  // actions that open the window
   int state;
   std::string change;  // the selection command
 };
@@ -67,14 +67,15 @@ TEST_P(ChartRefresh, RepaintsTheChartRectangleOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SelectionCommands, ChartRefresh,
-    ::testing::Values(ChartCase{"button:1001", 2, "menu:617"}, ChartCase{"button:1001", 2, "button:1015"},
-                      ChartCase{"button:1001", 2, "button:1016"},
-                      ChartCase{"button:1000", 1, "button:721"},
-                      ChartCase{"button:1002", 3, "button:719"},
-                      ChartCase{"button:1007 button:1020", 12, "menu:642"},
-                      ChartCase{"button:1007 button:1020", 12, "button:1016"}));
+INSTANTIATE_TEST_SUITE_P(SelectionCommands, ChartRefresh,
+                         ::testing::Values(ChartCase{"button:1001", 2, "menu:617"},
+                                           ChartCase{"button:1001", 2, "button:1015"},
+                                           ChartCase{"button:1001", 2, "button:1016"},
+                                           ChartCase{"button:1000", 1, "button:721"},
+                                           ChartCase{"button:1002", 3, "button:719"},
+                                           ChartCase{"button:1007 button:1020", 12, "menu:642"},
+                                           ChartCase{"button:1007 button:1020", 12,
+                                                     "button:1016"}));
 
 // In the skipping habit table a pixel of the grid, which only the full
 // paint draws, keeps a mark through every selection command: the table is

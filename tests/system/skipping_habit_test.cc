@@ -135,10 +135,10 @@ TEST(SkippingFigures, NumberNotDrawnInThePeriodShowsOnlyTheOpenGap) {
     int open_gap;
     int cell;
   } const cases[] = {
-      {5, {280}, 19, 19},        // the last 12 draws are 288..299
-      {4, {273}, 26, 26},        // just before the last 26 (274..299)
-      {1, {10, 40}, 259, 99},    // long open gap: the last cell
-      {3, {}, 300, 99},          // never drawn at all
+      {5, {280}, 19, 19},      // the last 12 draws are 288..299
+      {4, {273}, 26, 26},      // just before the last 26 (274..299)
+      {1, {10, 40}, 259, 99},  // long open gap: the last cell
+      {3, {}, 300, 99},        // never drawn at all
   };
   for (const Case& c : cases) {
     const DrawHistory h = DrawHistory::FromArchive(SevenAt(300, c.drawn));
@@ -244,8 +244,8 @@ TEST(SkippingPaint, GridLinesStandWhereTheTableSaysAndCellsStayClear) {
   Surface s(638, 440);
   Canvas c(s, s.Bounds());
   PaintSkippingGrid(c);
-  EXPECT_EQ(s.At(1, 200), colors::kRed);     // frame
-  EXPECT_EQ(s.At(98, 200), colors::kRed);    // table edges, width 5
+  EXPECT_EQ(s.At(1, 200), colors::kRed);   // frame
+  EXPECT_EQ(s.At(98, 200), colors::kRed);  // table edges, width 5
   EXPECT_EQ(s.At(100, 200), colors::kRed);
   EXPECT_EQ(s.At(138, 200), colors::kRed);
   EXPECT_EQ(s.At(300, 62), colors::kRed);
@@ -321,8 +321,8 @@ class SkippingWindowTest : public ::testing::Test {
     Surface fresh(window_->client_width(), window_->client_height());
     Canvas c(fresh, fresh.Bounds());
     PaintSkippingGrid(c);
-    PaintSkippingTable(c, ComputeSkippingFigures(history_, app_.state().TestedNumber,
-                                                 app_.state().TimePeriod));
+    PaintSkippingTable(
+        c, ComputeSkippingFigures(history_, app_.state().TestedNumber, app_.state().TimePeriod));
     ASSERT_EQ(window_->client_surface().pixels(), fresh.pixels())
         << "number " << app_.state().TestedNumber << " period " << app_.state().TimePeriod;
   }

@@ -33,7 +33,9 @@ struct SystemFixture {
   void Do(const std::string& script);
   void Press(int id) { Do("button:" + std::to_string(id)); }
   void Choose(int id) { Do("menu:" + std::to_string(id)); }
-  void ClientClick(int x, int y) { Do("clientclick:" + std::to_string(x) + "," + std::to_string(y)); }
+  void ClientClick(int x, int y) {
+    Do("clientclick:" + std::to_string(x) + "," + std::to_string(y));
+  }
 
   Color ClientPixel(int x, int y) { return top()->client_surface().At(x, y); }
 

@@ -42,7 +42,7 @@ struct SpanCase {
 
 TEST(TrendGraphFigures, SpanLastAndLineFromEachEnd) {
   const SpanCase cases[] = {
-      {0, 1380, 599, "600  Draws", 600},  {779, 601, 1378, "600  Draws", 600},
+      {0, 1380, 599, "600  Draws", 600},   {779, 601, 1378, "600  Draws", 600},
       {780, 600, 1379, "600  Draws", 600}, {1378, 2, 1379, "2  Draws", 2},
       {1379, 1, 1379, "1 Draw", 1},        {1000, 380, 1379, "380  Draws", 380},
   };

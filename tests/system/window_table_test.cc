@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "system/window_factory.h"
 #include "shell/window_states.h"
+#include "system/window_factory.h"
 #include "system_fixture.h"
 
 namespace zentavo {

@@ -25,10 +25,27 @@ struct Image {
 
 // The fixed part of an XWDFileHeader: 25 big-endian 32-bit fields.
 enum XwdField {
-  kHeaderSize, kFileVersion, kPixmapFormat, kPixmapDepth, kPixmapWidth, kPixmapHeight,
-  kXOffset, kByteOrder, kBitmapUnit, kBitmapBitOrder, kBitmapPad, kBitsPerPixel,
-  kBytesPerLine, kVisualClass, kRedMask, kGreenMask, kBlueMask, kBitsPerRgb,
-  kColormapEntries, kNColors, kFieldCount = 25,
+  kHeaderSize,
+  kFileVersion,
+  kPixmapFormat,
+  kPixmapDepth,
+  kPixmapWidth,
+  kPixmapHeight,
+  kXOffset,
+  kByteOrder,
+  kBitmapUnit,
+  kBitmapBitOrder,
+  kBitmapPad,
+  kBitsPerPixel,
+  kBytesPerLine,
+  kVisualClass,
+  kRedMask,
+  kGreenMask,
+  kBlueMask,
+  kBitsPerRgb,
+  kColormapEntries,
+  kNColors,
+  kFieldCount = 25,
 };
 constexpr uint32_t kXwdVersion = 7;
 constexpr uint32_t kZPixmap = 2;
@@ -91,8 +108,8 @@ bool ReadXwd(const std::string& path, Image* out, std::string* error) {
       for (int i = 0; i < bytes; ++i) {
         v |= uint32_t{p[msb_first ? bytes - 1 - i : i]} << (8 * i);
       }
-      out->pixels[y * width + x] = Channel(v, h[kRedMask]) << 16 |
-                                   Channel(v, h[kGreenMask]) << 8 | Channel(v, h[kBlueMask]);
+      out->pixels[y * width + x] =
+          Channel(v, h[kRedMask]) << 16 | Channel(v, h[kGreenMask]) << 8 | Channel(v, h[kBlueMask]);
     }
   }
   return true;
@@ -149,7 +166,8 @@ struct Ignored {
   bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-long CountDifferences(const Image& screen, const Image& expected, const std::vector<Ignored>& ignored) {
+long CountDifferences(const Image& screen, const Image& expected,
+                      const std::vector<Ignored>& ignored) {
   constexpr long kShown = 10;
   long count = 0;
   for (int y = 0; y < screen.height; ++y) {
@@ -187,7 +205,8 @@ int main(int argc, char** argv) {
     argv += 2;
   }
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: xwd_compare [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png [ACTUAL.png]\n");
+    std::fprintf(stderr,
+                 "usage: xwd_compare [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png [ACTUAL.png]\n");
     return 2;
   }
   Image screen, expected;

@@ -15,7 +15,8 @@
 namespace zentavo::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n";
+constexpr const char* kUsage =
+    "usage: zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n";
 
 constexpr const char* kChanceSentence =
     "Past matches do not change the next draw's chances: every ticket of six numbers\n"
@@ -53,7 +54,8 @@ std::string CheckText(const TicketCheck& c) {
   out << "Ticket";
   for (int n : c.ticket) out << ' ' << n;
   out << "\nDraws " << c.from << " (" << DrawDateWords(c.from) << ") to " << c.to << " ("
-      << DrawDateWords(c.to) << "): " << c.draws << (c.draws == 1 ? " draw" : " draws") << " compared";
+      << DrawDateWords(c.to) << "): " << c.draws << (c.draws == 1 ? " draw" : " draws")
+      << " compared";
   if (c.left_out.Total() > 0)
     out << "; left out: " << c.left_out.not_held << " whose numbers are not held, "
         << c.left_out.invalid << " holding a number outside the game";
@@ -106,7 +108,8 @@ int RunCheck(const std::vector<std::string>& args) {
   }
   StatsFormat format = StatsFormat::kJson;
   if (o.Value("--format") && !ParseStatsFormat(*o.Value("--format"), &format)) {
-    std::cerr << "zentavo-cli check: --format is json or text, not '" << *o.Value("--format") << "'\n";
+    std::cerr << "zentavo-cli check: --format is json or text, not '" << *o.Value("--format")
+              << "'\n";
     return kExitUsage;
   }
   const std::optional<Ticket> ticket = ParseTicket(o.positional, &error);
@@ -120,13 +123,15 @@ int RunCheck(const std::vector<std::string>& args) {
   journal.Load(history, std::cerr);
   const int last = history.LastDrawIndex();
   int from = 0, to = 0;
-  if (!RangeEnd(o, "--from", 0, last, &from) || !RangeEnd(o, "--to", last, last, &to)) return kExitUsage;
+  if (!RangeEnd(o, "--from", 0, last, &from) || !RangeEnd(o, "--to", last, last, &to))
+    return kExitUsage;
   if (from > to) {
     std::cerr << "zentavo-cli check: --from " << from << " comes after --to " << to << "\n";
     return kExitUsage;
   }
   const TicketCheck check = CheckTicket(history, *ticket, from, to);
-  std::cout << (format == StatsFormat::kJson ? CheckJson(check) + "\n" : CheckText(check)) << std::flush;
+  std::cout << (format == StatsFormat::kJson ? CheckJson(check) + "\n" : CheckText(check))
+            << std::flush;
   return std::cout ? kExitOk : kExitFailure;
 }
 

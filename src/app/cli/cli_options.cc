@@ -33,7 +33,8 @@ bool SpelledOut(const char* word, const std::string& name) {
 
 }  // namespace
 
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& value_options,
+bool ParseOptions(const std::vector<std::string>& args,
+                  const std::vector<std::string>& value_options,
                   const std::vector<std::string>& flag_options, Options* out, std::string* error) {
   std::vector<std::string> names = value_options;
   names.insert(names.end(), flag_options.begin(), flag_options.end());

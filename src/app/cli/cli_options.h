@@ -27,7 +27,8 @@ struct Options {
 // Parses args; value_options take a value, flag_options none; each is given
 // at most once. False with a message on an unknown, incomplete or repeated
 // option.
-bool ParseOptions(const std::vector<std::string>& args, const std::vector<std::string>& value_options,
+bool ParseOptions(const std::vector<std::string>& args,
+                  const std::vector<std::string>& value_options,
                   const std::vector<std::string>& flag_options, Options* out, std::string* error);
 
 // A whole decimal number within [low, high].

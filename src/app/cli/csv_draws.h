@@ -29,7 +29,7 @@ std::string DrawsCsv(const DrawHistory& history);
 // may stand in any order. Empty lines are passed over, and so is a UTF-8
 // byte order mark in front of the header.
 struct CsvImportPlan {
-  int first_index = 0;            // of the first new draw
+  int first_index = 0;  // of the first new draw
   // The new draws in order, numbers ascending; none when every row is held
   // already.
   std::vector<DrawRecord> draws;

@@ -58,11 +58,8 @@ int RunImport(const std::vector<std::string>& args) {
   const std::string& path = args[1];
   std::string text, error;
   switch (ReadRegularFile(path, kMaxDrawsCsvBytes, LinkPolicy::kFollow, &text, &error)) {
-    case ReadOutcome::kRead:
-      break;
-    case ReadOutcome::kMissing:
-      error = "no such file";
-      [[fallthrough]];
+    case ReadOutcome::kRead: break;
+    case ReadOutcome::kMissing: error = "no such file"; [[fallthrough]];
     case ReadOutcome::kFailed:
       std::cerr << "zentavo-cli import: " << path << ": " << error << "; nothing was imported\n";
       return kExitUsage;
@@ -98,13 +95,13 @@ int RunImport(const std::vector<std::string>& args) {
     return kExitOk;
   }
   switch (AppendDrawsToJournal(journal.Name(), history, plan.draws, &error)) {
-    case ImportOutcome::kAdded:
-      break;
+    case ImportOutcome::kAdded: break;
     case ImportOutcome::kNothingAdded:
       std::cerr << "zentavo-cli import: " << error << "; nothing was imported\n";
       return kExitFailure;
     case ImportOutcome::kNotSynced:
-      std::cerr << "zentavo-cli import: " << error << "; the draws were added but may not survive "
+      std::cerr << "zentavo-cli import: " << error
+                << "; the draws were added but may not survive "
                    "a power loss\n";
       return kExitFailure;
   }

@@ -67,8 +67,7 @@ int RunJournal(const std::vector<std::string>& args) {
                 << "; a start replays nothing of it and refuses saves; " << history.DrawCount()
                 << " draws held\n";
       return kExitOk;
-    case JournalFileRead::State::kRead:
-      break;
+    case JournalFileRead::State::kRead: break;
   }
   std::cout << path << "\n";
   LineFinder lines(read.text);

@@ -40,8 +40,7 @@ ImportOutcome AppendDrawsToJournal(const std::string& path, const DrawHistory& h
     case JournalFileRead::State::kAbsent:
       if (!MakeDirectories(ParentDirectory(path), error)) return ImportOutcome::kNothingAdded;
       break;
-    case JournalFileRead::State::kRead:
-      break;
+    case JournalFileRead::State::kRead: break;
   }
   std::string text = std::move(read.text);
   // A last line without its newline is a save that was never confirmed and
@@ -61,12 +60,9 @@ ImportOutcome AppendDrawsToJournal(const std::string& path, const DrawHistory& h
     return ImportOutcome::kNothingAdded;
   }
   switch (ReplaceFileAtomically(path, text, kPrivateFile, error)) {
-    case ReplaceOutcome::kReplaced:
-      return ImportOutcome::kAdded;
-    case ReplaceOutcome::kNotSynced:
-      return ImportOutcome::kNotSynced;
-    case ReplaceOutcome::kLeftAsItWas:
-      break;
+    case ReplaceOutcome::kReplaced: return ImportOutcome::kAdded;
+    case ReplaceOutcome::kNotSynced: return ImportOutcome::kNotSynced;
+    case ReplaceOutcome::kLeftAsItWas: break;
   }
   return ImportOutcome::kNothingAdded;
 }

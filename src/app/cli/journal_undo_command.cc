@@ -28,7 +28,8 @@ int RunJournalUndo(const std::vector<std::string>& args) {
   // The running program holds the draw in memory: it must not be open.
   const InstanceLock lock = AcquireSingleInstanceLock();
   if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
-    std::cerr << "zentavo-cli journal undo: another copy of the program is running; close it first\n";
+    std::cerr
+        << "zentavo-cli journal undo: another copy of the program is running; close it first\n";
     return kExitLocked;
   }
   if (lock.status == InstanceLockStatus::kUnavailable) {
@@ -45,16 +46,17 @@ int RunJournalUndo(const std::vector<std::string>& args) {
   }
   const int newest = history.LastDrawIndex();
   if (!history.CanRemoveNewest()) {
-    std::cerr << "zentavo-cli journal undo: no entered draw is held; the newest draw, " << newest << " ("
-              << DrawDateWords(newest) << "), is built in and cannot be removed\n";
+    std::cerr << "zentavo-cli journal undo: no entered draw is held; the newest draw, " << newest
+              << " (" << DrawDateWords(newest) << "), is built in and cannot be removed\n";
     return kExitUsage;
   }
   std::string error;
   if (!journal.RecordRemoval(newest, history.Archive(newest), &error)) {
-    std::cerr << "zentavo-cli journal undo: the removal of draw " << newest << " could not be written to "
-              << journal.Name() << ": " << error
-              << (journal.FateUnknown() ? "; whether the draw is removed is known only at the next start\n"
-                                        : "; nothing was removed\n");
+    std::cerr << "zentavo-cli journal undo: the removal of draw " << newest
+              << " could not be written to " << journal.Name() << ": " << error
+              << (journal.FateUnknown()
+                      ? "; whether the draw is removed is known only at the next start\n"
+                      : "; nothing was removed\n");
     return kExitFailure;
   }
   const std::string removed = DrawText(history, newest);

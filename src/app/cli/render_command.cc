@@ -96,8 +96,9 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) 
     return false;
   }
   if (options.positional.size() != 1) {
-    std::cerr << "zentavo-cli render: give exactly one output file\n"
-                 "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n";
+    std::cerr
+        << "zentavo-cli render: give exactly one output file\n"
+           "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n";
     return false;
   }
   if (!ParseActions(options.Value("--actions").value_or(""), &request->actions, &error)) {

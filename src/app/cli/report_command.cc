@@ -43,8 +43,9 @@ bool StatsFormatOf(const Report& report, const Options& o, StatsFormat* format) 
   *format = StatsFormat::kJson;
   if ((stats && !report.stats_json) || (!stats && text) ||
       (text && !ParseStatsFormat(*text, format))) {
-    std::cerr << "zentavo-cli report: --stats is for frequency, frequency-chart, skipping, overdue, "
-                 "conjunction and regression; --format json|text goes with it\n";
+    std::cerr
+        << "zentavo-cli report: --stats is for frequency, frequency-chart, skipping, overdue, "
+           "conjunction and regression; --format json|text goes with it\n";
     return false;
   }
   return true;
@@ -80,11 +81,11 @@ int RunReport(const std::vector<std::string>& args) {
   Options o;
   std::string error;
   if (!ParseOptions({args.begin() + 1, args.end()},
-                    {"--from", "--to", "--period", "--number", "--draw", "--format"}, {"--stats"}, &o,
-                    &error) ||
+                    {"--from", "--to", "--period", "--number", "--draw", "--format"}, {"--stats"},
+                    &o, &error) ||
       !o.positional.empty()) {
-    std::cerr << "zentavo-cli report: " << (error.empty() ? "unexpected word " + o.positional[0] : error)
-              << "\n";
+    std::cerr << "zentavo-cli report: "
+              << (error.empty() ? "unexpected word " + o.positional[0] : error) << "\n";
     return kExitUsage;
   }
   const Report* report = FindReport(args[0]);

@@ -155,8 +155,7 @@ std::string RegressionStatsText(const DrawHistory& history, const ReportSelectio
   return statistics::RegressionStatsText(ComputeRegressionStats(history, s.number));
 }
 
-void ConjunctionStatsJson(JsonWriter& json, const DrawHistory& history,
-                          const ReportSelection& s) {
+void ConjunctionStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection& s) {
   WriteConjunctionStats(json, ComputeConjunctionStats(history, s.number, s.period));
 }
 std::string ConjunctionStatsText(const DrawHistory& history, const ReportSelection& s) {
@@ -198,20 +197,30 @@ const std::vector<Report>& Reports() {
       {"dates",
        {{"--from", &ReportSelection::from, 0, kMaxDrawCount},
         {"--to", &ReportSelection::to, 0, kMaxDrawCount}},
-       DatesFigures, nullptr, nullptr},
+       DatesFigures,
+       nullptr,
+       nullptr},
       {"frequency", {kPeriod}, FrequencyFiguresJson, FrequencyStatsJson, FrequencyStatsText},
       {"regression", {kNumber}, RegressionFiguresJson, RegressionStatsJson, RegressionStatsText},
-      {"conjunction", {kNumber, kPeriod}, ConjunctionFiguresJson, ConjunctionStatsJson,
+      {"conjunction",
+       {kNumber, kPeriod},
+       ConjunctionFiguresJson,
+       ConjunctionStatsJson,
        ConjunctionStatsText},
       {"overdue", {}, OverdueFiguresJson, OverdueStatsJson, OverdueStatsText},
-      {"frequency-chart", {kDraw}, FrequencyChartFiguresJson, FrequencyChartStatsJson,
+      {"frequency-chart",
+       {kDraw},
+       FrequencyChartFiguresJson,
+       FrequencyChartStatsJson,
        FrequencyChartStatsText},
       {"trend", {kDraw, kNumber}, TrendFiguresJson, nullptr, nullptr},
       // The skipping window has a sixth period, the whole of the 42-number
       // game.
       {"skipping",
        {kNumber, {"--period", &ReportSelection::period, 1, 6}},
-       SkippingFiguresJson, SkippingStatsJson, SkippingStatsText},
+       SkippingFiguresJson,
+       SkippingStatsJson,
+       SkippingStatsText},
       {"patterns", {}, PatternsFiguresJson, nullptr, nullptr},
   };
   return kReports;

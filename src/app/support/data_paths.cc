@@ -30,7 +30,7 @@ std::string HomeDirectory() {
   // database.
   const passwd* entry = getpwuid(getuid());
   return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir
-                                                                                  : "";
+                                                                                 : "";
 }
 
 }  // namespace

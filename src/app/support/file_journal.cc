@@ -80,7 +80,8 @@ bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
       });
   if (skipped_lines_ > kNamedSkippedLines) {
     const int more = skipped_lines_ - kNamedSkippedLines;
-    warnings << "zentavo: " << path_ << ": ... and " << more << (more == 1 ? " more line" : " more lines")
+    warnings << "zentavo: " << path_ << ": ... and " << more
+             << (more == 1 ? " more line" : " more lines")
              << " skipped; zentavo-cli journal lists them all\n";
   }
   if (!counts.header_valid) {
@@ -108,21 +109,24 @@ bool FileJournal::RecordRemoval(int index, const DrawRecord& record, std::string
 bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
   if (!file_.ok()) {
     // There was no journal: the first save makes it, and only it.
-    *fd = FileDescriptor(open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC |
-                                                 O_NOFOLLOW, kPrivateFile));
+    *fd = FileDescriptor(open(path_.c_str(),
+                              O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              kPrivateFile));
     // Whatever the umask: a journal that the next start cannot read would
     // lose every draw saved in it.
     if (fd->ok()) {
       fchmod(fd->get(), kPrivateFile);
       return true;
     }
-    *error = errno == EEXIST ? std::string("something was put at the journal's path since the "
-                                           "program started") + kRestart
+    *error = errno == EEXIST ? std::string(
+                                   "something was put at the journal's path since the "
+                                   "program started") +
+                                   kRestart
                              : SystemError();
     return false;
   }
-  *fd = FileDescriptor(
-      open(path_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  *fd =
+      FileDescriptor(open(path_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (!fd->ok() && errno != ENOENT && errno != ELOOP) {
     *error = SystemError();
     return false;
@@ -136,8 +140,10 @@ bool FileJournal::OpenKnownFile(FileDescriptor* fd, std::string* error) {
     return false;
   }
   if (there.st_size != size_) {
-    *error = std::string("the journal was changed by another program since this one last wrote "
-                         "it") + kRestart;
+    *error = std::string(
+                 "the journal was changed by another program since this one last wrote "
+                 "it") +
+             kRestart;
     return false;
   }
   return true;
@@ -156,8 +162,9 @@ void FileJournal::CutBack(int fd, std::string* error) {
   if (Truncate(fd, size_, &why)) return;
   fate_unknown_ = true;
   *error += "; what was written could not be taken back (" + why + ")";
-  refusal_ = "an earlier save of this run failed and could not be undone, so the journal may "
-             "hold that draw; no further draw can be saved until the program is restarted";
+  refusal_ =
+      "an earlier save of this run failed and could not be undone, so the journal may "
+      "hold that draw; no further draw can be saved until the program is restarted";
 }
 
 bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& record,
@@ -189,8 +196,8 @@ bool FileJournal::Record(JournalRecordKind kind, int index, const DrawRecord& re
     if (fstat(fd.get(), &st) == 0) size_ = st.st_size;
     if (!cut) return false;
   }
-  const std::string text =
-      (size_ == 0 ? std::string(kJournalHeaderLine) : "") + FormatJournalRecord(kind, index, record);
+  const std::string text = (size_ == 0 ? std::string(kJournalHeaderLine) : "") +
+                           FormatJournalRecord(kind, index, record);
   // A start refuses a journal past the bound whole: this save and every one
   // before it would be lost.
   if (size_ + static_cast<int64_t>(text.size()) > kMaxJournalBytes) {

@@ -25,7 +25,8 @@ std::string RealWindowHost::ClipboardText() {
 }
 
 void RealWindowHost::SaveScreen(const Surface& screen) {
-  const std::string path = PicturesDirectory() + "/" + ScreenFileName(app_.state().WindowState, Now());
+  const std::string path =
+      PicturesDirectory() + "/" + ScreenFileName(app_.state().WindowState, Now());
   std::string error;
   if (SaveScreenPicture(path, screen, &error)) {
     Tell("Screen Saved", "The screen was saved as " + path + ".");

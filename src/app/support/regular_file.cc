@@ -54,7 +54,7 @@ ReadOutcome ReadRegularFile(const std::string& path, size_t max_bytes, LinkPolic
   if (fd < 0) {
     if (errno == ENOENT) return ReadOutcome::kMissing;
     *error = errno == ELOOP && links == LinkPolicy::kRefuse ? "it is a symbolic link"
-                                                             : std::strerror(errno);
+                                                            : std::strerror(errno);
     return ReadOutcome::kFailed;
   }
   struct stat st;
@@ -66,8 +66,8 @@ ReadOutcome ReadRegularFile(const std::string& path, size_t max_bytes, LinkPolic
     *error = "it is " + KindOf(st.st_mode) + ", not a regular file";
     ok = false;
   } else if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
-    *error = "it is larger than " + SizeText(max_bytes) + " (" + std::to_string(st.st_size) +
-             " bytes)";
+    *error =
+        "it is larger than " + SizeText(max_bytes) + " (" + std::to_string(st.st_size) + " bytes)";
     ok = false;
   } else {
     text->clear();

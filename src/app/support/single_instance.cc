@@ -31,16 +31,14 @@ HeldLock& ThisProcessLock() {
   return lock;
 }
 
-InstanceLock Unavailable(const std::string& why) {
-  return {InstanceLockStatus::kUnavailable, why};
-}
+InstanceLock Unavailable(const std::string& why) { return {InstanceLockStatus::kUnavailable, why}; }
 
 InstanceLock TakeLock(const std::string& path, int* fd_out) {
   std::string error;
   if (!MakeDirectories(ParentDirectory(path), &error)) return Unavailable(error);
   // O_NOFOLLOW: a link in its place could make two copies lock two files.
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                      kPrivateFile);
+  const int fd =
+      open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kPrivateFile);
   if (fd < 0) return Unavailable("cannot open the lock file " + path + ": " + std::strerror(errno));
   // Whatever the umask: a lock the next start cannot open refuses its saves.
   fchmod(fd, kPrivateFile);

@@ -8,16 +8,20 @@
 namespace zentavo {
 namespace {
 
-std::string DrawsText(int count) { return std::to_string(count) + (count == 1 ? " draw" : " draws"); }
+std::string DrawsText(int count) {
+  return std::to_string(count) + (count == 1 ? " draw" : " draws");
+}
 
 }  // namespace
 
 void DrawsCsvPage::Listen() { zentavo_page_files_listen(this); }
 
 void DrawsCsvPage::Download() {
-  zentavo_page_download_text("zentavo-draws.csv", "text/csv", cli::DrawsCsv(app_.history()).c_str());
-  zentavo_page_files_result(1, ("Downloaded " + DrawsText(app_.history().DrawCount()) +
-                                " as zentavo-draws.csv.").c_str());
+  zentavo_page_download_text("zentavo-draws.csv", "text/csv",
+                             cli::DrawsCsv(app_.history()).c_str());
+  zentavo_page_files_result(
+      1,
+      ("Downloaded " + DrawsText(app_.history().DrawCount()) + " as zentavo-draws.csv.").c_str());
 }
 
 void DrawsCsvPage::Add(const std::string& file_name, std::string_view bytes) {
@@ -26,7 +30,8 @@ void DrawsCsvPage::Add(const std::string& file_name, std::string_view bytes) {
   };
   // The analysis windows draw from the history as it was when they opened.
   if (app_.state().WindowState != 0) {
-    refuse("close the open window first (Exit): draws are added while only the main window is open");
+    refuse(
+        "close the open window first (Exit): draws are added while only the main window is open");
     return;
   }
   DrawHistory& history = app_.history();
@@ -45,10 +50,11 @@ void DrawsCsvPage::Add(const std::string& file_name, std::string_view bytes) {
   for (const DrawRecord& record : plan.draws) history.Append(record);
   after_add_();
   const int last = plan.first_index + static_cast<int>(plan.draws.size()) - 1;
-  zentavo_page_files_result(1, ("Added " + DrawsText(static_cast<int>(plan.draws.size())) + " from " +
-                                file_name + ", " + std::to_string(plan.first_index) + " to " +
-                                std::to_string(last) + "; " + DrawsText(history.DrawCount()) +
-                                " held.").c_str());
+  zentavo_page_files_result(
+      1, ("Added " + DrawsText(static_cast<int>(plan.draws.size())) + " from " + file_name + ", " +
+          std::to_string(plan.first_index) + " to " + std::to_string(last) + "; " +
+          DrawsText(history.DrawCount()) + " held.")
+             .c_str());
 }
 
 }  // namespace zentavo
@@ -59,8 +65,8 @@ EMSCRIPTEN_KEEPALIVE void zentavo_web_export_csv(void* page) {
   static_cast<zentavo::DrawsCsvPage*>(page)->Download();
 }
 
-EMSCRIPTEN_KEEPALIVE void zentavo_web_import_csv(void* page, const char* file_name, const char* bytes,
-                                                 int size) {
+EMSCRIPTEN_KEEPALIVE void zentavo_web_import_csv(void* page, const char* file_name,
+                                                 const char* bytes, int size) {
   static_cast<zentavo::DrawsCsvPage*>(page)->Add(file_name, std::string_view(bytes, size));
 }
 

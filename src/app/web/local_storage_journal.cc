@@ -14,18 +14,14 @@ std::string LocalStorageJournal::Name() const {
 void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* warnings) {
   std::string text;
   switch (ReadLocalStorage(key_, &text)) {
-    case StorageRead::kAbsent:
-      return;
+    case StorageRead::kAbsent: return;
     case StorageRead::kFailed:
       refusal_ = "the browser does not let this page use its local storage (" + text + ")";
       warnings->push_back("zentavo: " + Name() + " cannot be read: " + text +
                           "; the built-in history is shown");
       return;
-    case StorageRead::kNotText:
-      RefuseStoredText(text, warnings);
-      return;
-    case StorageRead::kFound:
-      break;
+    case StorageRead::kNotText: RefuseStoredText(text, warnings); return;
+    case StorageRead::kFound: break;
   }
   const std::string unreadable = UnreadableTextReason(text);
   if (!unreadable.empty()) {
@@ -68,7 +64,8 @@ bool LocalStorageJournal::RecordAppends(int first_index, const std::vector<DrawR
                                         std::string* error) {
   std::string lines;
   for (size_t i = 0; i < records.size(); ++i)
-    lines += FormatJournalRecord(JournalRecordKind::kAppend, first_index + static_cast<int>(i), records[i]);
+    lines += FormatJournalRecord(JournalRecordKind::kAppend, first_index + static_cast<int>(i),
+                                 records[i]);
   return AddLines(lines, error);
 }
 

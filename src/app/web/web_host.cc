@@ -8,7 +8,9 @@
 
 namespace zentavo {
 
-std::string WebHost::ClipboardText() { return zentavo::ClipboardText(app_.history(), app_.state()); }
+std::string WebHost::ClipboardText() {
+  return zentavo::ClipboardText(app_.history(), app_.state());
+}
 
 void WebHost::SaveScreen(const Surface&) {
   const std::time_t now = std::time(nullptr);

@@ -65,7 +65,8 @@ class WebProgram {
         clock_(PageClock()),
         app_(desktop_, history_, *clock_, &journal_),
         host_(app_),
-        backend_(desktop_, [] { End(); }, host_),
+        backend_(
+            desktop_, [] { End(); }, host_),
         files_(app_, journal_, [this] { MirrorScreen(); }),
         reader_(app_) {
     backend_.WatchScreen([this] { MirrorScreen(); });

@@ -39,12 +39,24 @@ bool ParseKey(std::string_view name, Action* a) {
     bool alt;
   };
   static const Named kKeys[] = {
-      {"Escape", Key::kEscape, false}, {"Return", Key::kReturn, false}, {"F10", Key::kF10, false},
-      {"Alt+F4", Key::kF4, true},      {"Left", Key::kLeft, false},     {"Right", Key::kRight, false},
-      {"Up", Key::kUp, false},         {"Down", Key::kDown, false},     {"Space", Key::kSpace, false},
-      {"Tab", Key::kTab, false},       {"Alt", Key::kAlt, false},       {"Home", Key::kHome, false},
-      {"End", Key::kEnd, false},       {"PageUp", Key::kPageUp, false}, {"PageDown", Key::kPageDown, false},
-      {"Plus", Key::kPlus, false},     {"Minus", Key::kMinus, false},   {"Delete", Key::kDelete, false},
+      {"Escape", Key::kEscape, false},
+      {"Return", Key::kReturn, false},
+      {"F10", Key::kF10, false},
+      {"Alt+F4", Key::kF4, true},
+      {"Left", Key::kLeft, false},
+      {"Right", Key::kRight, false},
+      {"Up", Key::kUp, false},
+      {"Down", Key::kDown, false},
+      {"Space", Key::kSpace, false},
+      {"Tab", Key::kTab, false},
+      {"Alt", Key::kAlt, false},
+      {"Home", Key::kHome, false},
+      {"End", Key::kEnd, false},
+      {"PageUp", Key::kPageUp, false},
+      {"PageDown", Key::kPageDown, false},
+      {"Plus", Key::kPlus, false},
+      {"Minus", Key::kMinus, false},
+      {"Delete", Key::kDelete, false},
   };
   for (const Named& k : kKeys) {
     if (name == k.name) {

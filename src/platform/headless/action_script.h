@@ -13,9 +13,9 @@ namespace zentavo {
 struct Action {
   enum class Kind { kButton, kMenu, kClick, kRightClick, kClientClick, kKey, kDrag };
   Kind kind = Kind::kClick;
-  int id = 0;        // button and menu
-  Point at;          // clicks; the start of a drag
-  Point to;          // the end of a drag
+  int id = 0;  // button and menu
+  Point at;    // clicks; the start of a drag
+  Point to;    // the end of a drag
   Key key = Key::kOther;
   KeyMods mods;
   std::string word;  // as written, for messages

@@ -21,9 +21,8 @@ namespace {
 void SetHeader(png_structp png, png_infop info, const Surface& s, bool with_alpha) {
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_compression_level(png, 1);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()),
-               static_cast<png_uint_32>(s.height()), 8,
-               with_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()), static_cast<png_uint_32>(s.height()),
+               8, with_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
 }
 
@@ -135,8 +134,8 @@ bool WritePicture(const std::string& path, const Picture& picture, std::string* 
     ok = false;
   }
   if (!ok) {
-    SetError(error, path + ": " +
-                        (sink.file_errno ? std::strerror(sink.file_errno) : sink.message));
+    SetError(error,
+             path + ": " + (sink.file_errno ? std::strerror(sink.file_errno) : sink.message));
   }
   return ok;
 }

@@ -93,9 +93,10 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
     return 1;
   }
   if (DriverHasNoScreen()) {
-    std::fprintf(stderr,
-                 "zentavo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set "
-                 "or not reachable); SDL_VIDEODRIVER=offscreen runs without one\n");
+    std::fprintf(
+        stderr,
+        "zentavo: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set "
+        "or not reachable); SDL_VIDEODRIVER=offscreen runs without one\n");
     SDL_Quit();
     return 1;
   }

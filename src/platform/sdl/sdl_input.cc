@@ -61,20 +61,13 @@ bool ButtonOf(Uint8 sdl_button, MouseButton* button) {
 EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
   switch (event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      desktop.HostWindowHidden();
-      return EventEffect::kNone;
+    case SDL_WINDOWEVENT_HIDDEN: desktop.HostWindowHidden(); return EventEffect::kNone;
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      desktop.HostWindowShown();
-      return EventEffect::kNone;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: desktop.HostWindowShown(); return EventEffect::kNone;
     // The window's pixels may be gone (uncovered, restored): show them again.
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED:
-      desktop.HostWindowShown();
-      return EventEffect::kRepresent;
-    default:
-      return EventEffect::kNone;
+    case SDL_WINDOWEVENT_RESTORED: desktop.HostWindowShown(); return EventEffect::kRepresent;
+    default: return EventEffect::kNone;
   }
 }
 
@@ -83,10 +76,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
 EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
   MouseButton button;
   switch (e.type) {
-    case SDL_QUIT:
-      return EventEffect::kQuit;
-    case SDL_WINDOWEVENT:
-      return DeliverWindowEvent(e.window.event, desktop);
+    case SDL_QUIT: return EventEffect::kQuit;
+    case SDL_WINDOWEVENT: return DeliverWindowEvent(e.window.event, desktop);
     case SDL_MOUSEBUTTONDOWN:
       if (ButtonOf(e.button.button, &button)) {
         desktop.MouseDown(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);
@@ -104,8 +95,10 @@ EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
       const Uint16 mod = e.key.keysym.mod;
       if ((mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_SHIFT))) {
         // A held chord acts once.
-        if (e.key.keysym.sym == SDLK_c) return e.key.repeat ? EventEffect::kNone : EventEffect::kCopyText;
-        if (e.key.keysym.sym == SDLK_s) return e.key.repeat ? EventEffect::kNone : EventEffect::kSaveScreen;
+        if (e.key.keysym.sym == SDLK_c)
+          return e.key.repeat ? EventEffect::kNone : EventEffect::kCopyText;
+        if (e.key.keysym.sym == SDLK_s)
+          return e.key.repeat ? EventEffect::kNone : EventEffect::kSaveScreen;
       }
       Key key = KeyOf(e.key.keysym.sym);
       // A held Alt repeats; it is still one press for "Alt alone".
@@ -116,11 +109,8 @@ EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
       desktop.KeyDown(key, mods);
       return EventEffect::kNone;
     }
-    case SDL_KEYUP:
-      desktop.KeyUp(KeyOf(e.key.keysym.sym));
-      return EventEffect::kNone;
-    default:
-      return EventEffect::kNone;
+    case SDL_KEYUP: desktop.KeyUp(KeyOf(e.key.keysym.sym)); return EventEffect::kNone;
+    default: return EventEffect::kNone;
   }
 }
 

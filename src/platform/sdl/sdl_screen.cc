@@ -16,8 +16,8 @@ SDL_Rect Placement(int width, int height, int* scale) {
   int w = width * *scale;
   int h = height * *scale;
   // A screen no larger than the window puts it at the display's origin.
-  return {usable.x + std::max(0, (usable.w - w) / 2), usable.y + std::max(0, (usable.h - h) / 2),
-          w, h};
+  return {usable.x + std::max(0, (usable.w - w) / 2), usable.y + std::max(0, (usable.h - h) / 2), w,
+          h};
 }
 
 // SDL's reason for the last failure; some of its failures leave none.
@@ -48,8 +48,8 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, 
   // Nearest neighbour: each screen pixel becomes a sharp scale x scale block.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   // RGB888 is SDL's 0x00RRGGBB word, the surface's own layout.
-  s->texture_ = SDL_CreateTexture(s->renderer_, SDL_PIXELFORMAT_RGB888,
-                                  SDL_TEXTUREACCESS_STREAMING, width, height);
+  s->texture_ = SDL_CreateTexture(s->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  width, height);
   if (!s->texture_) {
     *error = "cannot make the screen texture: " + SdlError();
     return nullptr;

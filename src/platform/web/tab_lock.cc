@@ -29,6 +29,7 @@ void ReloadPageWhenTabLockFrees(const std::string& name) {
 extern "C" EMSCRIPTEN_KEEPALIVE void zentavo_web_tab_lock(void* callback, int answer) {
   using zentavo::TabLock;
   std::unique_ptr<zentavo::Answer> on_answer(static_cast<zentavo::Answer*>(callback));
-  (*on_answer)(answer == 1 ? TabLock::kHeld
-                           : answer == 0 ? TabLock::kHeldElsewhere : TabLock::kUnsupported);
+  (*on_answer)(answer == 1   ? TabLock::kHeld
+               : answer == 0 ? TabLock::kHeldElsewhere
+                             : TabLock::kUnsupported);
 }

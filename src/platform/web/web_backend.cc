@@ -48,7 +48,8 @@ bool WebBackend::KeyEvent(bool down, const char* name, bool ctrl, KeyMods mods, 
   const HostKey host_key = HostKeyOfPage(name, ctrl, mods);
   if (host_key != HostKey::kNone) {
     // A held chord acts once; its release is the browser's.
-    if (down && !repeat && host_key == HostKey::kCopyText) zentavo_page_copy_text(host_.ClipboardText().c_str());
+    if (down && !repeat && host_key == HostKey::kCopyText)
+      zentavo_page_copy_text(host_.ClipboardText().c_str());
     if (down && !repeat && host_key == HostKey::kSaveScreen) host_.SaveScreen(desktop_.screen());
     return true;
   }

@@ -19,11 +19,11 @@ Key KeyOfPage(std::string_view name) {
     Key key;
   };
   static constexpr Named kKeys[] = {
-      {"Escape", Key::kEscape},  {"Esc", Key::kEscape},      {"Enter", Key::kReturn},
-      {" ", Key::kSpace},        {"Spacebar", Key::kSpace},  {"Tab", Key::kTab},
-      {"ArrowLeft", Key::kLeft}, {"ArrowRight", Key::kRight}, {"ArrowUp", Key::kUp},
-      {"ArrowDown", Key::kDown}, {"F10", Key::kF10},          {"F4", Key::kF4},
-      {"Alt", Key::kAlt},        {"Home", Key::kHome},        {"End", Key::kEnd},
+      {"Escape", Key::kEscape},  {"Esc", Key::kEscape},        {"Enter", Key::kReturn},
+      {" ", Key::kSpace},        {"Spacebar", Key::kSpace},    {"Tab", Key::kTab},
+      {"ArrowLeft", Key::kLeft}, {"ArrowRight", Key::kRight},  {"ArrowUp", Key::kUp},
+      {"ArrowDown", Key::kDown}, {"F10", Key::kF10},           {"F4", Key::kF4},
+      {"Alt", Key::kAlt},        {"Home", Key::kHome},         {"End", Key::kEnd},
       {"PageUp", Key::kPageUp},  {"PageDown", Key::kPageDown}, {"+", Key::kPlus},
       {"-", Key::kMinus},        {"Delete", Key::kDelete},
   };
