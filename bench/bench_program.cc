@@ -1,7 +1,7 @@
 #include "bench_program.h"
 
 #include "platform/headless/action_script.h"
-#include "system/start_system.h"
+#include "system/program_start.h"
 
 namespace zentavo::bench {
 
@@ -25,24 +25,24 @@ const std::vector<WindowUnderTest>& WindowsUnderTest() {
   return kWindows;
 }
 
-BenchProgram::BenchProgram(DrawHistory history)
-    : history_(std::move(history)), app_(desktop_, history_, clock_) {
-  StartSystem(app_);
-  desktop_.Update();
+BenchProgram::BenchProgram(DrawHistory history) {
+  Services services{clock_};
+  program_ = StartProgram(services, std::move(history)).program;
+  desktop().Update();
 }
 
 bool BenchProgram::Run(std::string_view script, std::string* error) {
   std::vector<Action> actions;
   if (!ParseActions(script, &actions, error)) return false;
   for (const Action& action : actions) {
-    if (!ApplyAction(desktop_, action, error)) return false;
+    if (!ApplyAction(desktop(), action, error)) return false;
   }
   return true;
 }
 
 bool BenchProgram::Open(const WindowUnderTest& window, std::string* error) {
   if (!Run(window.script, error)) return false;
-  if (app_.state().WindowState != window.code || top() == nullptr) {
+  if (app().state().WindowState != window.code || top() == nullptr) {
     *error = std::string("\"") + window.script + "\" did not bring WindowState " +
              std::to_string(window.code) + " on top";
     return false;

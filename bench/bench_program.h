@@ -9,6 +9,7 @@
 #include "platform/desktop.h"
 #include "platform/services.h"
 #include "shell/app.h"
+#include "system/program_start.h"
 
 // The whole program on a headless desktop, started as zentavo-cli render
 // starts it, for benchmarks that time what a user's action costs.
@@ -42,15 +43,13 @@ class BenchProgram {
   // Runs window's script and checks that its window is on top.
   bool Open(const WindowUnderTest& window, std::string* error);
 
-  Desktop& desktop() { return desktop_; }
-  App& app() { return app_; }
-  Window* top() { return desktop_.TopWindow(); }
+  Desktop& desktop() { return program_->desktop(); }
+  App& app() { return program_->app(); }
+  Window* top() { return desktop().TopWindow(); }
 
  private:
-  DrawHistory history_;
   StillClock clock_;
-  Desktop desktop_;
-  App app_;
+  std::unique_ptr<RunningProgram> program_;
 };
 
 }  // namespace zentavo::bench

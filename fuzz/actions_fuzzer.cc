@@ -10,8 +10,7 @@
 #include "history/draw_history.h"
 #include "platform/desktop.h"
 #include "platform/services.h"
-#include "shell/app.h"
-#include "system/start_system.h"
+#include "system/program_start.h"
 #include "system/state_invariants.h"
 
 namespace {
@@ -29,14 +28,14 @@ class StepClock : public Clock {
 };
 
 struct Program {
-  Program() : history(DrawHistory::BuiltIn()), app(desktop, history, clock) {
-    StartSystem(app);
-    desktop.Update();
+  Program() {
+    Services services{clock};
+    running = StartProgram(services, DrawHistory::BuiltIn()).program;
+    running->desktop().Update();
   }
-  DrawHistory history;
+  App& app() { return running->app(); }
   StepClock clock;
-  Desktop desktop;
-  App app;
+  std::unique_ptr<RunningProgram> running;
 };
 
 // Enough for a walk through every window and back, short enough that each
@@ -54,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::ByteChoices choices(data, size);
   fuzzing::UserEventDriver driver;
   auto program = std::make_unique<Program>();
-  if (std::string broken = CheckStateInvariants(program->app); !broken.empty())
+  if (std::string broken = CheckStateInvariants(program->app()); !broken.empty())
     Broken(0, "start", broken);
   for (int step = 1; step <= kMaxActions && !choices.exhausted(); ++step) {
-    const fuzzing::EventOutcome out = driver.Next(program->app, choices);
-    std::string broken = out.error.empty() ? CheckStateInvariants(program->app) : out.error;
+    const fuzzing::EventOutcome out = driver.Next(program->app(), choices);
+    std::string broken = out.error.empty() ? CheckStateInvariants(program->app()) : out.error;
     if (!broken.empty()) Broken(step, out.word, broken);
-    if (program->desktop.quit_requested()) program = std::make_unique<Program>();
+    if (program->running->desktop().quit_requested()) program = std::make_unique<Program>();
   }
   return 0;
 }

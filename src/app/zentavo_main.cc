@@ -2,47 +2,37 @@
 #include <iostream>
 #include <optional>
 
-#include "app/support/file_journal.h"
-#include "app/support/journal_notice.h"
+#include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
-#include "app/support/single_instance.h"
 #include "app/support/start_options.h"
-#include "app/support/system_clock.h"
 #include "platform/desktop.h"
 #include "platform/sdl/sdl_backend.h"
 #include "resources/pictures.h"
-#include "shell/app.h"
-#include "system/start_system.h"
+#include "system/program_start.h"
 
 int main(int argc, char** argv) {
   using namespace zentavo;
   if (std::optional<int> answered = AnswerStartOptions(argc, argv)) return *answered;
+  NativeServices services;
+  StartedProgram started = StartProgram(services.services(), DrawHistory::BuiltIn());
   // A second copy ends at once, before any window exists, and brings the
   // running copy's window to the front.
-  const InstanceLock lock = AcquireSingleInstanceLock();
-  if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
+  if (started.found.lock == CopyLockState::kHeldElsewhere) {
     std::cerr << "zentavo: the analyzer is already running\n";
     RequestRaise();
     return 0;
   }
   std::optional<RaiseListener> raise_listener;
-  if (lock.status == InstanceLockStatus::kUnavailable) {
-    std::cerr << "zentavo: " << lock.error << "; saves are refused in this run\n";
+  if (started.found.lock == CopyLockState::kUnavailable) {
+    std::cerr << "zentavo: " << started.found.lock_problem << "; saves are refused in this run\n";
   } else {
     raise_listener.emplace(RequestSdlWindowRaise);
   }
+  for (const std::string& warning : started.found.journal_warnings) std::cerr << warning << "\n";
 
-  FileJournal journal;
-  journal.RequireInstanceLock();
-  DrawHistory history = DrawHistory::BuiltIn();
-  journal.Load(history, std::cerr);
-
-  SystemClock clock;
-  Desktop desktop;
-  App app(desktop, history, clock, &journal);
-  StartSystem(app);
-  ShowJournalNotice(app, journal);
-  RealWindowHost host(app);
-  return RunSdlBackend(desktop, "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(), &host);
+  RunningProgram& program = *started.program;
+  RealWindowHost host(program.app());
+  return RunSdlBackend(program.desktop(), "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(),
+                       &host);
 }

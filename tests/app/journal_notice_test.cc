@@ -1,4 +1,4 @@
-#include "app/support/journal_notice.h"
+#include "app/support/file_journal.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "app/support/data_paths.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
+#include "system/program_start.h"
 #include "system/start_system.h"
 #include "temp_home.h"
 
@@ -30,7 +31,7 @@ std::string FirstWindowTitle(const FileJournal& journal, DrawHistory& history) {
   Desktop desktop;
   App app(desktop, history, clock, nullptr);
   StartSystem(app);
-  ShowJournalNotice(app, journal);
+  ShowJournalNotice(app, journal.StartNotice());
   return desktop.TopWindow()->title();
 }
 
@@ -75,7 +76,7 @@ TEST_F(JournalNoticeTest, SkippedLinesAreNamedUpToALimitThenCountedAndShownOnceA
       EXPECT_NE(warnings.str().find(c.counted), std::string::npos) << warnings.str();
       EXPECT_NE(warnings.str().find("zentavo-cli journal"), std::string::npos);
     }
-    const std::string notice = JournalNoticeText(journal);
+    const std::string notice = journal.StartNotice();
     if (c.notice) {
       EXPECT_EQ(notice.find(c.notice), 0u) << notice;
       EXPECT_NE(notice.find(JournalFile()), std::string::npos) << notice;
@@ -96,7 +97,7 @@ TEST_F(JournalNoticeTest, ARefusedJournalIsShownAtStart) {
   FileJournal journal;
   std::ostringstream warnings;
   EXPECT_FALSE(journal.Load(history, warnings));
-  const std::string notice = JournalNoticeText(journal);
+  const std::string notice = journal.StartNotice();
   EXPECT_NE(notice.find("not a zentavo journal"), std::string::npos) << notice;
   EXPECT_NE(notice.find("No draw can be saved"), std::string::npos) << notice;
   EXPECT_EQ(FirstWindowTitle(journal, history), "Zentavo");

@@ -9,16 +9,14 @@
 #include "app/cli/watched_store.h"
 #include "app/support/atomic_file.h"
 #include "app/support/data_paths.h"
-#include "app/support/file_journal.h"
+#include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/same_file.h"
-#include "app/support/single_instance.h"
 #include "app/support/system_clock.h"
 #include "platform/desktop.h"
 #include "platform/headless/action_script.h"
 #include "platform/png/png_writer.h"
-#include "shell/app.h"
-#include "system/start_system.h"
+#include "system/program_start.h"
 
 namespace zentavo::cli {
 
@@ -31,31 +29,29 @@ constexpr mode_t kPictureMode = 0666;  // narrowed by the umask, as any new file
 class RenderRun {
  public:
   RenderRun(const DrawHistory& history, Clock& clock, DrawStore& store)
-      : history_(history), app_(desktop_, history_, clock, &store) {}
+      : program_(history, clock, &store) {}
 
   // False with a message at the first action that cannot be carried out.
   bool Play(const std::vector<Action>& actions, std::string* error) {
-    StartSystem(app_);
-    desktop_.Update();
+    Desktop& desktop = program_.desktop();
+    desktop.Update();
     for (const Action& action : actions) {
-      if (!ApplyAction(desktop_, action, error)) return false;
+      if (!ApplyAction(desktop, action, error)) return false;
     }
-    desktop_.Update();
+    desktop.Update();
     return true;
   }
 
   // The screen, or with client the top window's client area; null when no
   // window is open.
   const Surface* Picture(bool client) {
-    if (!client) return &desktop_.screen();
-    Window* top = desktop_.TopWindow();
+    if (!client) return &program_.desktop().screen();
+    Window* top = program_.desktop().TopWindow();
     return top ? &top->client_surface() : nullptr;
   }
 
  private:
-  DrawHistory history_;
-  Desktop desktop_;
-  App app_;
+  RunningProgram program_;
 };
 
 // The journal and the lock must never be written over by a picture, nor
@@ -150,25 +146,26 @@ int RunRender(const std::vector<std::string>& args) {
   RenderRequest request;
   if (!ParseRequest(args, &request)) return kExitUsage;
   // A render runs the program itself, saves included, so it holds the lock.
-  const InstanceLock lock = AcquireSingleInstanceLock();
-  if (lock.status == InstanceLockStatus::kHeldByAnotherCopy) {
+  NativeServices services(std::move(request.clock));
+  DrawHistory history = DrawHistory::BuiltIn();
+  const StartFindings found = TakeLockAndReplay(services.services(), history);
+  if (found.lock == CopyLockState::kHeldElsewhere) {
     std::cerr << "zentavo-cli render: another copy of the program is running\n";
     return kExitLocked;
   }
-  if (lock.status == InstanceLockStatus::kUnavailable) {
-    std::cerr << "zentavo-cli render: " << lock.error << "; saves are refused in this run\n";
+  if (found.lock == CopyLockState::kUnavailable) {
+    std::cerr << "zentavo-cli render: " << found.lock_problem
+              << "; saves are refused in this run\n";
   }
-  FileJournal journal;
-  journal.RequireInstanceLock();
-  DrawHistory history = DrawHistory::BuiltIn();
-  journal.Load(history, std::cerr);
+  for (const std::string& warning : found.journal_warnings) std::cerr << warning << "\n";
+  Clock& clock = services.services().clock;
 
   // A trial run with saves kept in memory finds a bad action before any
   // save reaches the journal; only when it saved is the run made again for
   // real, from the same start.
   std::string error;
   WatchedStore trial_store(nullptr);
-  auto run = std::make_unique<RenderRun>(history, *request.clock, trial_store);
+  auto run = std::make_unique<RenderRun>(history, clock, trial_store);
   if (!run->Play(request.actions, &error)) {
     std::cerr << "zentavo-cli render: " << error << "; nothing was saved\n";
     return kExitUsage;
@@ -177,11 +174,11 @@ int RunRender(const std::vector<std::string>& args) {
     std::cerr << "zentavo-cli render: no window is open; nothing was saved\n";
     return kExitUsage;
   }
-  WatchedStore store(&journal);
+  WatchedStore store(&services.journal());
   bool played = true;
   if (trial_store.saves() > 0) {
     run.reset();
-    run = std::make_unique<RenderRun>(history, *request.clock, store);
+    run = std::make_unique<RenderRun>(history, clock, store);
     // After a failed save the window stays open, so later actions may not
     // fit any more; the failure is what to report then.
     played = run->Play(request.actions, &error);

@@ -62,12 +62,20 @@ FileJournal::FileJournal(std::string path) : path_(std::move(path)) {}
 int FileJournal::SyncFile(int fd) { return fsync(fd); }
 
 bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
+  return Load(history, [&](const std::string& warning) { warnings << warning << "\n"; });
+}
+
+void FileJournal::Replay(DrawHistory& history, std::vector<std::string>* warnings) {
+  Load(history, [&](const std::string& warning) { warnings->push_back(warning); });
+}
+
+bool FileJournal::Load(DrawHistory& history, const std::function<void(const std::string&)>& warn) {
   JournalFileRead read = ReadJournalFile(path_);
   if (read.state == JournalFileRead::State::kAbsent) return true;
   if (read.state == JournalFileRead::State::kRefused) {
     refusal_ = "the journal could not be read when the program started (" + read.problem + ")";
-    warnings << "zentavo: " << path_ << ": " << read.problem
-             << "; no entered draws were replayed, and saves are refused\n";
+    warn("zentavo: " + path_ + ": " + read.problem +
+         "; no entered draws were replayed, and saves are refused");
     return false;
   }
   skipped_lines_ = 0;
@@ -75,14 +83,14 @@ bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
       ReplayJournalLines(read.text, history, [&](const JournalLineOutcome& line) {
         if (line.applied) return;
         if (++skipped_lines_ <= kNamedSkippedLines) {
-          warnings << "zentavo: " << path_ << ": " << line.reason << "; skipped\n";
+          warn("zentavo: " + path_ + ": " + line.reason + "; skipped");
         }
       });
   if (skipped_lines_ > kNamedSkippedLines) {
     const int more = skipped_lines_ - kNamedSkippedLines;
-    warnings << "zentavo: " << path_ << ": ... and " << more
-             << (more == 1 ? " more line" : " more lines")
-             << " skipped; zentavo-cli journal lists them all\n";
+    warn("zentavo: " + path_ + ": ... and " + std::to_string(more) +
+         (more == 1 ? " more line" : " more lines") +
+         " skipped; zentavo-cli journal lists them all");
   }
   if (!counts.header_valid) {
     refusal_ = "the file is not a zentavo journal";
@@ -92,6 +100,20 @@ bool FileJournal::Load(DrawHistory& history, std::ostream& warnings) {
   complete_size_ = static_cast<int64_t>(read.text.rfind('\n') + 1);
   file_ = std::move(read.file);
   return true;
+}
+
+std::string FileJournal::StartNotice() const {
+  if (!refusal_.empty()) {
+    return "The draws entered earlier could not be loaded from " + path_ + ": " + refusal_ +
+           ". No draw can be saved in this run. zentavo-cli journal says more.";
+  }
+  if (skipped_lines_ > 0) {
+    const bool one = skipped_lines_ == 1;
+    return std::to_string(skipped_lines_) + (one ? " line of " : " lines of ") + path_ +
+           " could not be replayed and " + (one ? "was" : "were") +
+           " skipped. zentavo-cli journal lists them.";
+  }
+  return {};
 }
 
 bool FileJournal::RecordAppend(int index, const DrawRecord& record, std::string* error) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/support/file_descriptor.h"
 #include "history/draw_history.h"
 #include "history/draw_store.h"
 #include "history/journal.h"
+#include "shell/program_services.h"
 
 namespace zentavo {
 
@@ -15,7 +18,7 @@ namespace zentavo {
 // for the text). A save appends one line in one write and syncs it to disk
 // before it reports success; a save that fails cuts the file back to where
 // it was, so that nothing it wrote can ever replay.
-class FileJournal : public DrawStore {
+class FileJournal : public JournalStorage {
  public:
   // At JournalPath(), taken now.
   FileJournal();
@@ -31,6 +34,10 @@ class FileJournal : public DrawStore {
   // records added after lines that were never replayed would not replay
   // in their place.
   bool Load(DrawHistory& history, std::ostream& warnings);
+  // Load, with the warnings kept for the caller to print.
+  void Replay(DrawHistory& history, std::vector<std::string>* warnings) override;
+  // That lines were skipped, or the whole file refused.
+  std::string StartNotice() const override;
   // Lines that Load skipped.
   int skipped_lines() const { return skipped_lines_; }
   // Why saves are refused; empty while they are not.
@@ -51,6 +58,7 @@ class FileJournal : public DrawStore {
   virtual int SyncFile(int fd);
 
  private:
+  bool Load(DrawHistory& history, const std::function<void(const std::string&)>& warn);
   bool Record(JournalRecordKind kind, int index, const DrawRecord& record, std::string* error);
   // The file at path_ opened for appending, when it is still the one this
   // run loaded and last wrote; otherwise why not in *error.

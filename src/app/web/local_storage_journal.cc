@@ -11,7 +11,7 @@ std::string LocalStorageJournal::Name() const {
   return "the browser's local storage (item " + key_ + ")";
 }
 
-void LocalStorageJournal::Load(DrawHistory& history, std::vector<std::string>* warnings) {
+void LocalStorageJournal::Replay(DrawHistory& history, std::vector<std::string>* warnings) {
   std::string text;
   switch (ReadLocalStorage(key_, &text)) {
     case StorageRead::kAbsent: return;

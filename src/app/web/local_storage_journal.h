@@ -6,19 +6,22 @@
 #include "history/draw_history.h"
 #include "history/draw_store.h"
 #include "history/journal.h"
+#include "shell/program_services.h"
 
 namespace zentavo {
 
 // The journal of entered draws kept in the browser's localStorage, in the
 // same text as the journal file of the real window, one item holding the
 // whole text. Only the tab holding the tab lock writes to it.
-class LocalStorageJournal : public DrawStore {
+class LocalStorageJournal : public JournalStorage {
  public:
   explicit LocalStorageJournal(std::string key);
 
   // Replays the stored journal over history, adding a line to warnings for
   // every skipped line. The item is never rewritten here.
-  void Load(DrawHistory& history, std::vector<std::string>* warnings);
+  void Replay(DrawHistory& history, std::vector<std::string>* warnings) override;
+  // The page's console carries the warnings; the tab shows no notice.
+  std::string StartNotice() const override { return {}; }
 
   bool RecordAppend(int index, const DrawRecord& record, std::string* error) override;
   bool RecordCorrection(int index, const DrawRecord& record, std::string* error) override;

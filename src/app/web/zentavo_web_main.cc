@@ -9,28 +9,25 @@
 #include <vector>
 
 #include "app/web/draws_csv_page.h"
-#include "app/web/local_storage_journal.h"
 #include "app/web/web_host.h"
-#include "platform/desktop.h"
+#include "app/web/web_services.h"
 #include "platform/web/browser_clock.h"
 #include "platform/web/page.h"
 #include "platform/web/page_mirror.h"
-#include "platform/web/tab_lock.h"
 #include "platform/web/web_backend.h"
-#include "shell/app.h"
+#include "system/program_start.h"
 #include "system/screen_reader.h"
-#include "system/start_system.h"
 
 namespace zentavo {
 namespace {
 
-constexpr char kLockName[] = "zentavo";
-constexpr char kJournalKey[] = "zentavo/draws.journal";
 constexpr long kHundredthsPerDay = 8640000;
 
 // ?clock=N fixes the time of day in hundredths of a second, as
 // `zentavo-cli render --clock N` does, so that both draw the same random pick.
-std::unique_ptr<Clock> PageClock() {
+// A bad one is complained of in *complaint, said after the journal's
+// warnings.
+std::unique_ptr<Clock> PageClock(std::string* complaint) {
   std::optional<std::string> fixed = PageParameter("clock");
   if (!fixed) return std::make_unique<BrowserClock>();
   char* end = nullptr;
@@ -38,46 +35,35 @@ std::unique_ptr<Clock> PageClock() {
   long hundredths = std::strtol(fixed->c_str(), &end, 10);
   if (fixed->empty() || *end != '\0' || errno != 0 || hundredths < 0 ||
       hundredths >= kHundredthsPerDay) {
-    std::fprintf(stderr,
-                 "zentavo: clock=%s is not hundredths of a second 0..8639999; the browser's "
-                 "clock is used\n",
-                 fixed->c_str());
+    *complaint = "zentavo: clock=" + *fixed +
+                 " is not hundredths of a second 0..8639999; the browser's clock is used";
     return std::make_unique<BrowserClock>();
   }
   return std::make_unique<BrowserClock>(hundredths);
 }
 
-DrawHistory ReplayedHistory(LocalStorageJournal& journal) {
-  DrawHistory history = DrawHistory::BuiltIn();
-  // stdio, not iostream: the stream library and its locales were a third
-  // of the page's WebAssembly.
-  std::vector<std::string> warnings;
-  journal.Load(history, &warnings);
-  for (const std::string& warning : warnings) std::fprintf(stderr, "%s\n", warning.c_str());
-  return history;
-}
-
 class WebProgram {
  public:
+  // The main window is open and the tab lock asked for; input waits for
+  // its answer.
   WebProgram()
-      : journal_(kJournalKey),
-        history_(ReplayedHistory(journal_)),
-        clock_(PageClock()),
-        app_(desktop_, history_, *clock_, &journal_),
-        host_(app_),
+      : services_(PageClock(&clock_complaint_), [this](TabLock answer) { OnTabLock(answer); }),
+        started_(StartProgram(services_.services(), DrawHistory::BuiltIn())),
+        host_(app()),
         backend_(
-            desktop_, [] { End(); }, host_),
-        files_(app_, journal_, [this] { MirrorScreen(); }),
-        reader_(app_) {
+            started_.program->desktop(), [this] { End(); }, host_),
+        files_(app(), services_.journal(), [this] { MirrorScreen(); }),
+        reader_(app()) {
+    // stdio, not iostream: the stream library and its locales were a third
+    // of the page's WebAssembly.
+    for (const std::string& warning : started_.found.journal_warnings)
+      std::fprintf(stderr, "%s\n", warning.c_str());
+    if (!clock_complaint_.empty()) std::fprintf(stderr, "%s\n", clock_complaint_.c_str());
     backend_.WatchScreen([this] { MirrorScreen(); });
   }
 
-  // Shows the main window at once; input waits for the tab lock.
-  void Start() {
-    StartSystem(app_);
-    backend_.ShowFirstFrame();
-    RequestTabLock(kLockName, [this](TabLock answer) { OnTabLock(answer); });
-  }
+  // Shows the main window at once.
+  void Start() { backend_.ShowFirstFrame(); }
 
  private:
   void OnTabLock(TabLock answer) {
@@ -99,7 +85,7 @@ class WebProgram {
         ShowPageStatus(PageState::kWatching,
                        "The analyzer is already open in another tab or window, so this one takes "
                        "no input. It starts by itself when that one is closed.");
-        ReloadPageWhenTabLockFrees(kLockName);
+        services_.lock().ReloadPageWhenFree();
         break;
     }
   }
@@ -110,16 +96,16 @@ class WebProgram {
     if (!reader_.announcement().empty()) AnnounceOnPage(reader_.announcement());
   }
 
-  static void End() {
-    ReleaseTabLock();
+  App& app() { return started_.program->app(); }
+
+  void End() {
+    services_.lock().Release();
     ShowPageStatus(PageState::kEnded, "The analyzer has ended. Reload the page to start it again.");
   }
 
-  LocalStorageJournal journal_;
-  DrawHistory history_;
-  std::unique_ptr<Clock> clock_;
-  Desktop desktop_;
-  App app_;
+  std::string clock_complaint_;
+  WebServices services_;
+  StartedProgram started_;
   WebHost host_;
   WebBackend backend_;
   DrawsCsvPage files_;
