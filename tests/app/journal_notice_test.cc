@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/support/data_paths.h"
 #include "app/support/system_clock.h"
@@ -76,6 +77,14 @@ TEST_F(JournalNoticeTest, SkippedLinesAreNamedUpToALimitThenCountedAndShownOnceA
       EXPECT_NE(warnings.str().find(c.counted), std::string::npos) << warnings.str();
       EXPECT_NE(warnings.str().find("zentavo-cli journal"), std::string::npos);
     }
+    // The start keeps the same warnings for its program to print.
+    std::vector<std::string> kept;
+    DrawHistory replayed = DrawHistory::BuiltIn();
+    FileJournal().Replay(replayed, &kept);
+    std::string printed;
+    for (const std::string& warning : kept) printed += warning + "\n";
+    EXPECT_EQ(printed, warnings.str());
+    EXPECT_EQ(replayed.DrawCount(), 1381);
     const std::string notice = journal.StartNotice();
     if (c.notice) {
       EXPECT_EQ(notice.find(c.notice), 0u) << notice;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "history/draw_history.h"
@@ -7,7 +8,7 @@
 #include "platform/headless/action_script.h"
 #include "platform/services.h"
 #include "shell/app.h"
-#include "system/start_system.h"
+#include "system/program_start.h"
 
 namespace zentavo::testing {
 
@@ -20,8 +21,10 @@ class StepClock : public Clock {
 // The whole program on a headless desktop, started as the real one starts.
 struct SystemFixture {
   explicit SystemFixture(DrawHistory h = DrawHistory::BuiltIn())
-      : history(std::move(h)), app(desktop, history, clock) {
-    StartSystem(app);
+      : program(Start(clock, std::move(h))),
+        history(program->app().history()),
+        desktop(program->desktop()),
+        app(program->app()) {
     desktop.Update();
   }
 
@@ -39,10 +42,17 @@ struct SystemFixture {
 
   Color ClientPixel(int x, int y) { return top()->client_surface().At(x, y); }
 
-  DrawHistory history;
   StepClock clock;
-  Desktop desktop;
-  App app;
+  std::unique_ptr<RunningProgram> program;
+  DrawHistory& history;
+  Desktop& desktop;
+  App& app;
+
+ private:
+  static std::unique_ptr<RunningProgram> Start(Clock& clock, DrawHistory history) {
+    Services services{clock};
+    return StartProgram(services, std::move(history)).program;
+  }
 };
 
 }  // namespace zentavo::testing
