@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/web/local_storage_journal.h"
 #include "platform/web/tab_lock.h"
