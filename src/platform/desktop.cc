@@ -9,10 +9,12 @@
 
 namespace zentavo {
 
+using internal::CaptionRect;
 using internal::kBorder;
 using internal::kCaptionHeight;
 using internal::kDialogBorder;
 using internal::kMenuHeight;
+using internal::MenuBarRect;
 
 Rect Window::client_rect() const {
   int border = style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
@@ -202,17 +204,22 @@ std::vector<Window*> Desktop::WithOwned(Window* window) const {
 
 // --- Frame geometry ----------------------------------------------------------
 
-Rect Desktop::CaptionRect(const Window& w) const {
-  int border = w.style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
-  return {w.frame_.left + border, w.frame_.top + border, w.frame_.right - border,
-          w.frame_.top + border + kCaptionHeight};
+namespace internal {
+
+Rect CaptionRect(const Window& w) {
+  int border = w.style() == FrameStyle::kDialog ? kDialogBorder : kBorder;
+  const Rect frame = w.frame();
+  return {frame.left + border, frame.top + border, frame.right - border,
+          frame.top + border + kCaptionHeight};
 }
 
-Rect Desktop::MenuBarRect(const Window& w) const {
-  if (w.menu_.Empty()) return {};
+Rect MenuBarRect(const Window& w) {
+  if (w.menu().Empty()) return {};
   Rect caption = CaptionRect(w);
   return {caption.left, caption.bottom, caption.right, caption.bottom + kMenuHeight};
 }
+
+}  // namespace internal
 
 Rect Desktop::IconRect() const { return {12, height_ - 60, 44, height_ - 28}; }
 

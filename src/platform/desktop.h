@@ -107,9 +107,6 @@ class Desktop {
     Point start;  // where Escape puts it back
   };
 
-  // Frame geometry.
-  Rect CaptionRect(const Window& w) const;
-  Rect MenuBarRect(const Window& w) const;
   Rect IconRect() const;
 
   bool IsOpen(const Window* w) const;

@@ -18,6 +18,11 @@ inline constexpr int kSysMove = -2;
 inline constexpr int kSysMinimize = -3;
 inline constexpr int kSysClose = -4;
 
+// Frame geometry, in screen coordinates.
+Rect CaptionRect(const Window& w);
+// Empty for a window without a menu.
+Rect MenuBarRect(const Window& w);
+
 }  // namespace internal
 
 }  // namespace zentavo
