@@ -121,8 +121,8 @@ class Desktop {
   // Lets go of every hold on the windows just closed, so none outlives them.
   void ForgetClosed();
   void DamageScreen(Rect r);
-  // Invalidates, with erasing, what each window but moved shows inside
-  // screen_rect: a window that moves takes its content along.
+  // Invalidates, with erasing, what the windows show inside screen_rect;
+  // a window that moved is left out, as its content moved with it.
   void Uncover(Rect screen_rect, const Window* moved = nullptr);
   void Deliver(Window* w, int command);
   void EndOfEvent();

@@ -62,7 +62,7 @@ void MenuTracking::Close() {
 }
 
 int MenuTracking::LitBarEntry(const Window* window) const {
-  return open() && window == window_ && menu_ ? bar_index_ : -1;
+  return window == window_ && menu_ ? bar_index_ : -1;
 }
 
 Rect MenuTracking::TakeDamage() {
