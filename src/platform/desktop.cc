@@ -9,10 +9,12 @@
 
 namespace zentavo {
 
+using internal::CaptionRect;
 using internal::kBorder;
 using internal::kCaptionHeight;
 using internal::kDialogBorder;
 using internal::kMenuHeight;
+using internal::MenuBarRect;
 
 Rect Window::client_rect() const {
   int border = style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
@@ -27,7 +29,10 @@ const Button* Window::FindButton(int id) const {
 }
 
 Desktop::Desktop(int width, int height)
-    : width_(width), height_(height), screen_(width, height, style::kDesktopColor) {
+    : width_(width),
+      height_(height),
+      screen_(width, height, style::kDesktopColor),
+      menus_(width, height) {
   damage_ = screen_.Bounds();
 }
 
@@ -72,10 +77,7 @@ void Desktop::CloseWindow(Window* window) {
       ++it;
     }
   }
-  if (button_tracking_.window() && button_tracking_.window()->closed_) button_tracking_.Forget();
-  if (drag_ && drag_->window->closed_) drag_.reset();
-  if (keyboard_move_ && keyboard_move_->closed_) keyboard_move_ = nullptr;
-  if (menu_ && menu_->window->closed_) CloseMenus();
+  ForgetClosed();
   if (focus_window_ && focus_window_->closed_) {
     Window* next = window->owner_ && IsOpen(window->owner_) ? window->owner_ : TopWindow();
     focus_window_ = nullptr;
@@ -93,7 +95,7 @@ void Desktop::SetMenuItemEnabled(Window* window, int command, bool enabled) {
     if (item->grayed == !enabled) return;
     item->grayed = !enabled;
     DamageScreen(MenuBarRect(*window));
-    if (menu_ && menu_->window == window) DamageScreen(screen_.Bounds());
+    if (menus_.window() == window) DamageScreen(screen_.Bounds());
   }
 }
 
@@ -105,7 +107,7 @@ bool Desktop::MenuItemEnabled(const Window* window, int command) const {
 
 Window* Desktop::RunModalDialog(Window* owner, const DialogTemplate& dialog) {
   if (ModalDialog() != nullptr) return nullptr;
-  CloseMenus();
+  menus_.Close();
   int client_w = dialog.width * kPixelsPerDialogUnit;
   int client_h = dialog.height * kPixelsPerDialogUnit;
   int w = client_w + 2 * kDialogBorder;
@@ -202,17 +204,22 @@ std::vector<Window*> Desktop::WithOwned(Window* window) const {
 
 // --- Frame geometry ----------------------------------------------------------
 
-Rect Desktop::CaptionRect(const Window& w) const {
-  int border = w.style_ == FrameStyle::kDialog ? kDialogBorder : kBorder;
-  return {w.frame_.left + border, w.frame_.top + border, w.frame_.right - border,
-          w.frame_.top + border + kCaptionHeight};
+namespace internal {
+
+Rect CaptionRect(const Window& w) {
+  int border = w.style() == FrameStyle::kDialog ? kDialogBorder : kBorder;
+  const Rect frame = w.frame();
+  return {frame.left + border, frame.top + border, frame.right - border,
+          frame.top + border + kCaptionHeight};
 }
 
-Rect Desktop::MenuBarRect(const Window& w) const {
-  if (w.menu_.Empty()) return {};
+Rect MenuBarRect(const Window& w) {
+  if (w.menu().Empty()) return {};
   Rect caption = CaptionRect(w);
   return {caption.left, caption.bottom, caption.right, caption.bottom + kMenuHeight};
 }
+
+}  // namespace internal
 
 Rect Desktop::IconRect() const { return {12, height_ - 60, 44, height_ - 28}; }
 
@@ -256,6 +263,13 @@ void Desktop::Raise(Window* w) {
                         [](const std::unique_ptr<Window>& p) { return !p->modal_; });
 }
 
+void Desktop::ForgetClosed() {
+  if (button_tracking_.window() && button_tracking_.window()->closed_) button_tracking_.Forget();
+  if (drag_ && drag_->window->closed_) drag_.reset();
+  if (keyboard_move_ && keyboard_move_->window->closed_) keyboard_move_.reset();
+  if (menus_.window() && menus_.window()->closed_) menus_.Close();
+}
+
 Window* Desktop::WindowAt(Point p) const {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
     if ((*it)->visible_ && (*it)->frame_.Contains(p)) return it->get();
@@ -273,7 +287,7 @@ void Desktop::Deliver(Window* w, int command) {
 
 bool Desktop::PressButton(Window* window, int id) {
   if (!IsOpen(window) || !AcceptsInput(window) || !window->FindButton(id)) return false;
-  CloseMenus();
+  menus_.Close();
   Activate(window, id);
   Deliver(window, id);
   EndOfEvent();
@@ -283,7 +297,7 @@ bool Desktop::PressButton(Window* window, int id) {
 bool Desktop::ChooseMenuCommand(Window* window, int command) {
   if (!IsOpen(window) || !AcceptsInput(window)) return false;
   if (!MenuItemEnabled(window, command)) return false;
-  CloseMenus();
+  menus_.Close();
   Activate(window, ReturningFocusButton(window));
   SendCommand(window, command);
   EndOfEvent();
@@ -300,9 +314,10 @@ void Desktop::DestroyClosed() { graveyard_.clear(); }
 
 void Desktop::DamageScreen(Rect r) { damage_ = damage_.Union(r.Intersect(screen_.Bounds())); }
 
-void Desktop::Uncover(Rect screen_rect) {
+void Desktop::Uncover(Rect screen_rect, const Window* moved) {
   if (screen_rect.Empty()) return;
   for (const auto& w : stack_) {
+    if (w.get() == moved) continue;
     Rect client = w->client_rect();
     Rect hit = client.Intersect(screen_rect);
     if (!hit.Empty()) InvalidateRect(w.get(), hit.Offset(-client.left, -client.top), Erase::kYes);
@@ -315,24 +330,14 @@ void Desktop::MoveWindow(Window* w, Point origin) {
   Rect moved = Rect::FromSize(origin.x, origin.y, old.Width(), old.Height());
   if (moved == old) return;
   w->frame_ = moved;
-  // What the window leaves is painted afresh by the windows under it; the
-  // window's own content moves with it.
-  Window* saved = w;
-  std::vector<Window*> others;
-  for (const auto& p : stack_)
-    if (p.get() != saved) others.push_back(p.get());
-  for (Window* o : others) {
-    Rect client = o->client_rect();
-    Rect hit = client.Intersect(old);
-    if (!hit.Empty()) InvalidateRect(o, hit.Offset(-client.left, -client.top), Erase::kYes);
-  }
-  DamageScreen(old);
+  // What the window leaves is painted afresh by the windows under it.
+  Uncover(old, w);
   DamageScreen(moved);
 }
 
 void Desktop::Minimize() {
   if (minimized_) return;
-  CloseMenus();
+  menus_.Close();
   minimized_ = true;
   for (const auto& w : stack_) w->visible_ = false;
   if (minimize_host_) {
@@ -350,7 +355,7 @@ void Desktop::SetHostMinimize(std::function<void()> minimize_host) {
 void Desktop::HostWindowHidden() {
   if (!minimize_host_) return;
   if (!minimized_) {
-    CloseMenus();
+    menus_.Close();
     minimized_ = true;
     for (const auto& w : stack_) w->visible_ = false;
   }
@@ -403,6 +408,7 @@ void Desktop::PaintPending() {
 
 Rect Desktop::Update() {
   PaintPending();
+  DamageScreen(menus_.TakeDamage());
   Rect damage = damage_;
   damage_ = {};
   if (!damage.Empty()) Compose(damage);
@@ -458,8 +464,7 @@ void Desktop::PaintFrame(Canvas& canvas, const Window& w) const {
   boxes.minimize = w.style_ == FrameStyle::kMain;
   style::PaintCaption(canvas, CaptionRect(w), w.title_, active, boxes);
   if (!w.menu_.Empty()) {
-    int lit = menu_ && menu_->window == &w && !menu_->system ? menu_->bar_index : -1;
-    style::PaintMenuBar(canvas, MenuBarRect(w), w.menu_, lit);
+    style::PaintMenuBar(canvas, MenuBarRect(w), w.menu_, menus_.LitBarEntry(&w));
   }
 }
 

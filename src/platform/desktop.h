@@ -10,6 +10,7 @@
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/menu_tracking.h"
 #include "platform/screen_description.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -96,12 +97,16 @@ class Desktop {
   ScreenDescription Describe() const;
 
  private:
-  struct MenuTracking;
-  struct DragState;
+  struct DragState {
+    Window* window = nullptr;
+    Point grab;  // pointer position relative to the frame's corner
+  };
+  // Moving a window with the arrows, after "Move" on its system menu.
+  struct KeyboardMove {
+    Window* window = nullptr;
+    Point start;  // where Escape puts it back
+  };
 
-  // Frame geometry.
-  Rect CaptionRect(const Window& w) const;
-  Rect MenuBarRect(const Window& w) const;
   Rect IconRect() const;
 
   bool IsOpen(const Window* w) const;
@@ -113,9 +118,12 @@ class Desktop {
   // on a button: the one that had it when w was last active.
   int ReturningFocusButton(const Window* w) const;
   void Raise(Window* w);
+  // Lets go of every hold on the windows just closed, so none outlives them.
+  void ForgetClosed();
   void DamageScreen(Rect r);
-  // Invalidates, with erasing, what each window shows inside screen_rect.
-  void Uncover(Rect screen_rect);
+  // Invalidates, with erasing, what the windows show inside screen_rect;
+  // a window that moved is left out, as its content moved with it.
+  void Uncover(Rect screen_rect, const Window* moved = nullptr);
   void Deliver(Window* w, int command);
   void EndOfEvent();
   void DestroyClosed();
@@ -123,6 +131,11 @@ class Desktop {
   void Restore();
   void MoveWindow(Window* w, Point new_origin);
   void CloseFromKeyboard();
+  // Keys for the focused window w when no menu is open.
+  void WindowKey(Window* w, Key key, KeyMods mods);
+  void KeyboardMoveKey(Window* w, Key key);
+  // Tab and Shift+Tab: the focus goes round w's buttons.
+  void FocusNextButton(Window* w, bool backwards);
   // Hands a key the desktop leaves unused to the window's client.
   void OfferKey(Window* w, Key key);
 
@@ -134,18 +147,11 @@ class Desktop {
   std::optional<Rect> HeldButtonRect() const;
 
   // Menus.
-  void OpenMenuBar(Window* w, int bar_index, bool drop);
+  // Lights the first entry of w's menu bar, as F10 and Alt do.
+  void LightMenuBar(Window* w);
   void OpenSystemMenu(Window* w);
-  void DropPopup(const std::vector<MenuItem>* items, Point origin);
-  void CloseMenus();
-  bool MenuMouseDown(Point p);
-  void MenuMouseUp(Point p);
-  void MenuMouseMove(Point p);
-  bool MenuKey(Key key);
-  // Acts on the lit entry of the innermost popup (opens or chooses it).
-  void ActivateMenuEntry(size_t level, int index);
+  void CarryOut(const MenuTracking::Choice& choice);
   void RunSystemCommand(Window* w, int command);
-  bool BarHit(Point p, Window** window, int* index) const;
 
   // Painting.
   void PaintPending();
@@ -162,10 +168,9 @@ class Desktop {
   Window* focus_window_ = nullptr;
   int focus_button_ = 0;
   ButtonTracking button_tracking_;
-  std::unique_ptr<MenuTracking> menu_;
-  std::unique_ptr<DragState> drag_;
-  Window* keyboard_move_ = nullptr;
-  Point keyboard_move_start_;
+  MenuTracking menus_;
+  std::optional<DragState> drag_;
+  std::optional<KeyboardMove> keyboard_move_;
   bool alt_down_alone_ = false;
   bool minimized_ = false;
   std::function<void()> minimize_host_;

@@ -20,11 +20,11 @@ Point ClampToScreen(Point p, int width, int height) {
 
 void Desktop::MouseDown(Point p, MouseButton button) {
   alt_down_alone_ = false;
-  if (keyboard_move_) keyboard_move_ = nullptr;
-  if (menu_) {
-    if (MenuMouseDown(p)) return EndOfEvent();
-    CloseMenus();
-    return EndOfEvent();  // the click that closes a menu does nothing else
+  keyboard_move_.reset();
+  if (menus_.open()) {
+    // The click that closes a menu does nothing else.
+    if (!menus_.MouseDown(p, WindowAt(p) == menus_.window())) menus_.Close();
+    return EndOfEvent();
   }
   if (minimized_) {
     // A host that left its window on view (no window manager) gets it back
@@ -40,13 +40,9 @@ void Desktop::MouseDown(Point p, MouseButton button) {
     return EndOfEvent();
   }
   if (button == MouseButton::kLeft && MenuBarRect(*w).Contains(p)) {
-    Window* bar_window = nullptr;
-    int index = -1;
     Activate(w, ReturningFocusButton(w));
-    if (BarHit(p, &bar_window, &index)) {
-      OpenMenuBar(w, index, true);
-      menu_->pointer_pressed = true;
-    }
+    const int index = MenuBarEntryAt(w->menu_, MenuBarRect(*w), p);
+    if (index >= 0) menus_.ClickBar(w, w->menu_, MenuBarRect(*w), index);
     return EndOfEvent();
   }
   if (w->client_rect().Contains(p)) ClientMouseDown(w, p, button);
@@ -64,9 +60,7 @@ bool Desktop::CaptionMouseDown(Window* w, Point p) {
     Minimize();
     return true;
   }
-  drag_ = std::make_unique<DragState>();
-  drag_->window = w;
-  drag_->grab = {p.x - w->frame_.left, p.y - w->frame_.top};
+  drag_ = DragState{w, {p.x - w->frame_.left, p.y - w->frame_.top}};
   return true;
 }
 
@@ -92,8 +86,10 @@ void Desktop::ClientMouseDown(Window* w, Point p, MouseButton button) {
 }
 
 void Desktop::MouseUp(Point p, MouseButton button) {
-  if (menu_) {
-    if (button == MouseButton::kLeft) MenuMouseUp(p);
+  if (menus_.open()) {
+    if (button == MouseButton::kLeft) {
+      if (auto choice = menus_.MouseUp(p)) CarryOut(*choice);
+    }
     return EndOfEvent();
   }
   if (drag_) {
@@ -126,8 +122,8 @@ std::optional<Rect> Desktop::HeldButtonRect() const {
 }
 
 void Desktop::MouseMove(Point p) {
-  if (menu_) {
-    MenuMouseMove(p);
+  if (menus_.open()) {
+    menus_.MouseMove(p, WindowAt(p) == menus_.window());
     return EndOfEvent();
   }
   if (drag_) {
@@ -145,7 +141,7 @@ void Desktop::MouseMove(Point p) {
 void Desktop::KeyDown(Key key, KeyMods mods) {
   if (key != Key::kAlt) alt_down_alone_ = false;
   if (key == Key::kF4 && mods.alt) {
-    CloseMenus();
+    menus_.Close();
     CloseFromKeyboard();
     return EndOfEvent();
   }
@@ -153,8 +149,8 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     alt_down_alone_ = true;
     return;
   }
-  if (menu_) {
-    MenuKey(key);
+  if (menus_.open()) {
+    if (auto choice = menus_.KeyDown(key)) CarryOut(*choice);
     return EndOfEvent();
   }
   if (minimized_) {
@@ -162,27 +158,37 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     return EndOfEvent();
   }
   Window* w = focus_window_;
-  if (!IsOpen(w) || !AcceptsInput(w)) return EndOfEvent();
-  if (keyboard_move_ == w) {
-    const int step = 8;
-    Point o{w->frame_.left, w->frame_.top};
-    switch (key) {
-      case Key::kLeft: MoveWindow(w, {o.x - step, o.y}); break;
-      case Key::kRight: MoveWindow(w, {o.x + step, o.y}); break;
-      case Key::kUp: MoveWindow(w, {o.x, o.y - step}); break;
-      case Key::kDown: MoveWindow(w, {o.x, o.y + step}); break;
-      case Key::kReturn: keyboard_move_ = nullptr; break;
-      case Key::kEscape:
-        MoveWindow(w, keyboard_move_start_);
-        keyboard_move_ = nullptr;
-        break;
-      default: break;
+  if (IsOpen(w) && AcceptsInput(w)) {
+    if (keyboard_move_ && keyboard_move_->window == w) {
+      KeyboardMoveKey(w, key);
+    } else {
+      WindowKey(w, key, mods);
     }
-    return EndOfEvent();
   }
+  EndOfEvent();
+}
+
+void Desktop::KeyboardMoveKey(Window* w, Key key) {
+  const int step = 8;
+  Point o{w->frame_.left, w->frame_.top};
+  switch (key) {
+    case Key::kLeft: MoveWindow(w, {o.x - step, o.y}); break;
+    case Key::kRight: MoveWindow(w, {o.x + step, o.y}); break;
+    case Key::kUp: MoveWindow(w, {o.x, o.y - step}); break;
+    case Key::kDown: MoveWindow(w, {o.x, o.y + step}); break;
+    case Key::kReturn: keyboard_move_.reset(); break;
+    case Key::kEscape:
+      MoveWindow(w, keyboard_move_->start);
+      keyboard_move_.reset();
+      break;
+    default: break;
+  }
+}
+
+void Desktop::WindowKey(Window* w, Key key, KeyMods mods) {
   switch (key) {
     case Key::kF10:
-      if (!w->menu_.Empty()) OpenMenuBar(w, 0, false);
+      if (!w->menu_.Empty()) LightMenuBar(w);
       break;
     case Key::kSpace:
     case Key::kReturn:
@@ -197,23 +203,22 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     case Key::kEscape:
       if (w->modal_) Deliver(w, kDialogOk);
       break;
-    case Key::kTab: {
-      if (w->buttons_.empty()) break;
-      auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
-                             [&](const Button& b) { return b.layout.id == focus_button_; });
-      size_t next =
-          it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
-      if (mods.shift && it != w->buttons_.end()) {
-        next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
-      }
-      Activate(w, w->buttons_[next].layout.id);
-      break;
-    }
+    case Key::kTab: FocusNextButton(w, mods.shift); break;
     default:
       if (!mods.alt) OfferKey(w, key);
       break;
   }
-  EndOfEvent();
+}
+
+void Desktop::FocusNextButton(Window* w, bool backwards) {
+  if (w->buttons_.empty()) return;
+  auto it = std::find_if(w->buttons_.begin(), w->buttons_.end(),
+                         [&](const Button& b) { return b.layout.id == focus_button_; });
+  size_t next = it == w->buttons_.end() ? 0 : (it - w->buttons_.begin() + 1) % w->buttons_.size();
+  if (backwards && it != w->buttons_.end()) {
+    next = (it - w->buttons_.begin() + w->buttons_.size() - 1) % w->buttons_.size();
+  }
+  Activate(w, w->buttons_[next].layout.id);
 }
 
 void Desktop::OfferKey(Window* w, Key key) {
@@ -229,7 +234,7 @@ void Desktop::FocusClientArea(Window* window) {
 
 bool Desktop::MoveFocusToButton(Window* window, int id) {
   if (!IsOpen(window) || !AcceptsInput(window) || !window->FindButton(id)) return false;
-  CloseMenus();
+  menus_.Close();
   Activate(window, id);
   return true;
 }
@@ -239,10 +244,10 @@ void Desktop::KeyUp(Key key) {
   if (key == Key::kAlt && alt_down_alone_) {
     alt_down_alone_ = false;
     Window* w = focus_window_;
-    if (menu_) {
-      CloseMenus();
+    if (menus_.open()) {
+      menus_.Close();
     } else if (IsOpen(w) && AcceptsInput(w) && !w->menu_.Empty() && !minimized_) {
-      OpenMenuBar(w, 0, false);
+      LightMenuBar(w);
     }
     EndOfEvent();
   }
@@ -272,8 +277,7 @@ void Desktop::RunSystemCommand(Window* w, int command) {
     case kSysRestore: Restore(); break;
     case kSysMinimize: Minimize(); break;
     case kSysMove:
-      keyboard_move_ = w;
-      keyboard_move_start_ = {w->frame_.left, w->frame_.top};
+      keyboard_move_ = KeyboardMove{w, {w->frame_.left, w->frame_.top}};
       Activate(w, focus_button_);
       break;
     case kSysClose:

@@ -461,6 +461,41 @@ TEST(DesktopWindows, AltF4ClosesTheMainWindowFromAnOwnedWindow) {
   EXPECT_TRUE(f.desktop.quit_requested());
 }
 
+// Closing a window lets go of whatever held it: a drag, an open menu, a
+// move from the keyboard. What follows reaches the window left in front.
+TEST(DesktopWindows, AWindowClosedWhileHeldLeavesNothingHeld) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  const Rect main_frame = main->frame();
+  const Rect small{100, 100, 500, 400};
+
+  Window* dragged = f.Open("dragged", main, FrameStyle::kPopup, small);
+  f.desktop.MouseDown({200, 110}, MouseButton::kLeft);
+  f.desktop.CloseWindow(dragged);
+  f.desktop.MouseMove({300, 300});
+  f.desktop.MouseUp({300, 300}, MouseButton::kLeft);
+
+  Window* with_menu = f.Open("with menu", main, FrameStyle::kPopup, small);
+  f.desktop.KeyDown(Key::kF10);
+  f.desktop.CloseWindow(with_menu);
+  f.desktop.KeyDown(Key::kDown);
+
+  Window* moved = f.Open("moved", main, FrameStyle::kDialog, small);
+  f.desktop.MouseDown({110, 110}, MouseButton::kLeft);  // its system menu box
+  f.desktop.KeyDown(Key::kDown);                        // to "Move"
+  f.desktop.KeyDown(Key::kReturn);
+  f.desktop.KeyDown(Key::kRight);
+  ASSERT_EQ(moved->frame().left, small.left + 8) << "the keyboard move has begun";
+  f.desktop.CloseWindow(moved);
+  f.desktop.KeyDown(Key::kLeft);
+  f.desktop.Update();
+
+  EXPECT_EQ(main->frame(), main_frame);
+  EXPECT_EQ(f.clients[0]->keys, (std::vector<Key>{Key::kDown, Key::kLeft}));
+  EXPECT_EQ(f.desktop.Windows(), std::vector<Window*>{main});
+  EXPECT_EQ(f.desktop.FocusWindow(), main);
+}
+
 TEST(DesktopBadInput, IgnoredWithoutHarm) {
   Fixture f;
   Window* main = f.Open("main", nullptr, FrameStyle::kMain);
