@@ -366,6 +366,13 @@ void Desktop::HostWindowShown() {
   if (minimize_host_ && host_hidden_) Restore();
 }
 
+void Desktop::ShownByInput() {
+  // The host's news of hiding its window can come late, after it showed the
+  // window again (the host's state is read when the news is handled, not
+  // when it happened); a window that gets input is on view.
+  if (minimize_host_ && host_hidden_) Restore();
+}
+
 void Desktop::Restore() {
   if (!minimized_) return;
   minimized_ = false;

@@ -129,6 +129,8 @@ class Desktop {
   void DestroyClosed();
   void Minimize();
   void Restore();
+  // Input reached the host window, so the host shows it.
+  void ShownByInput();
   void MoveWindow(Window* w, Point new_origin);
   void CloseFromKeyboard();
   // Keys for the focused window w when no menu is open.

@@ -26,6 +26,7 @@ void Desktop::MouseDown(Point p, MouseButton button) {
     if (!menus_.MouseDown(p, WindowAt(p) == menus_.window())) menus_.Close();
     return EndOfEvent();
   }
+  ShownByInput();
   if (minimized_) {
     // A host that left its window on view (no window manager) gets it back
     // with a click anywhere: there is no icon to click.
@@ -153,6 +154,7 @@ void Desktop::KeyDown(Key key, KeyMods mods) {
     if (auto choice = menus_.KeyDown(key)) CarryOut(*choice);
     return EndOfEvent();
   }
+  ShownByInput();
   if (minimized_) {
     if (key == Key::kReturn) Restore();
     return EndOfEvent();

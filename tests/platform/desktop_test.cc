@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -444,6 +445,39 @@ TEST(DesktopHostWindow, AClickRestoresWhenTheHostLeftTheWindowOnView) {
   f.Click({c.left + 20, c.top + 270});  // on a button of the main window
   EXPECT_FALSE(f.desktop.minimized());
   EXPECT_TRUE(f.log.empty()) << "the click that restores does nothing else";
+}
+
+// The host's news of hiding the window can come after it showed the window
+// again; the input the user gives the window on view then acts as on view.
+TEST(DesktopHostWindow, InputAfterALateHiddenEventActsOnTheWindowOnView) {
+  struct Case {
+    const char* input;
+    std::function<void(HostFixture&)> give;
+    const char* pressed;
+  };
+  const Case cases[] = {
+      {"a click", [](HostFixture& f) {
+         Rect c = f.main->client_rect();
+         f.Click({c.left + 20, c.top + 270});
+       },
+       "main:1000"},
+      {"a key", [](HostFixture& f) {
+         f.desktop.KeyDown(Key::kTab);
+         f.desktop.KeyDown(Key::kSpace);
+       },
+       "main:1000"},
+  };
+  for (const Case& c : cases) {
+    HostFixture f;
+    f.desktop.CloseWindow(f.desktop.TopWindow());
+    f.ClickMinimizeBox();
+    f.desktop.HostWindowHidden();
+    f.desktop.HostWindowShown();
+    f.desktop.HostWindowHidden();  // late
+    c.give(f);
+    EXPECT_FALSE(f.desktop.minimized()) << c.input;
+    EXPECT_EQ(f.log, std::vector<std::string>{c.pressed}) << c.input << " was lost";
+  }
 }
 
 TEST(DesktopHostWindow, WithoutAHostTheHostsEventsChangeNothing) {
