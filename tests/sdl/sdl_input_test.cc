@@ -195,6 +195,28 @@ TEST(SdlInput, TheHostHidingAndShowingTheWindowMinimizesAndRestores) {
   }
 }
 
+// SDL reads the host's window state when it handles the host's news, so on
+// a busy machine the news of an iconify can arrive once more after the
+// window was shown again; the click the user then gives it still acts.
+TEST(SdlInput, AClickAfterALateHiddenEventReachesTheWindowOnView) {
+  Fixture f;
+  f.desktop.SetHostMinimize([] {});
+  const Uint8 sequence[] = {SDL_WINDOWEVENT_HIDDEN,   SDL_WINDOWEVENT_MINIMIZED,
+                            SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN,
+                            SDL_WINDOWEVENT_EXPOSED,  SDL_WINDOWEVENT_FOCUS_GAINED,
+                            SDL_WINDOWEVENT_HIDDEN,   SDL_WINDOWEVENT_MINIMIZED};
+  for (Uint8 event : sequence) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    DeliverSdlEvent(e, 1, f.desktop);
+  }
+  f.Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 310, 1);
+  f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 310, 1);
+  EXPECT_FALSE(f.desktop.minimized());
+  EXPECT_EQ(f.commands, std::vector<int>{1000}) << "the click was lost";
+}
+
 TEST(SdlInput, PointsOffTheWindowStayOnTheScreen) {
   Fixture f;
   // A caption drag whose pointer leaves the window: the desktop sees a
