@@ -28,16 +28,16 @@ Menu TwoPopups() {
 }
 
 Window* Open(Desktop& desktop, const std::string& title, Window* owner) {
-  WindowLayout spec;
-  spec.owner = owner;
-  spec.title = title;
-  spec.style = owner ? FrameStyle::kPopup : FrameStyle::kMain;
-  spec.frame = {0, 0, 640, 480};
-  spec.menu = TwoPopups();
-  spec.buttons = {ButtonLayout::At(1000, "Press", 10, 260, 200, 35),
-                  ButtonLayout::At(1001, "Other", 300, 260, 200, 35),
-                  ButtonLayout::At(1002, "Third", 10, 300, 200, 35)};
-  Window* w = desktop.CreateWindow(std::move(spec), std::make_unique<SilentClient>());
+  WindowLayout layout;
+  layout.owner = owner;
+  layout.title = title;
+  layout.style = owner ? FrameStyle::kPopup : FrameStyle::kMain;
+  layout.frame = {0, 0, 640, 480};
+  layout.menu = TwoPopups();
+  layout.buttons = {ButtonLayout::At(1000, "Press", 10, 260, 200, 35),
+                    ButtonLayout::At(1001, "Other", 300, 260, 200, 35),
+                    ButtonLayout::At(1002, "Third", 10, 300, 200, 35)};
+  Window* w = desktop.CreateWindow(std::move(layout), std::make_unique<SilentClient>());
   desktop.Update();
   return w;
 }
