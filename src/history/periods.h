@@ -13,6 +13,10 @@ inline constexpr std::array<int, 7> PeriodFirstRow{0, 1, 105, 157, 183, 197, 209
 inline constexpr std::array<int, 7> PeriodDrawCount{0, 208, 104, 52, 26, 12, 0};
 inline constexpr std::array<int, 6> OverdueDivisor{0, 104, 52, 26, 13, 6};
 
+// Each period in words, as a sentence speaks of it.
+inline constexpr std::array<const char*, 7> PeriodWords{
+    "", "past 2 years", "past year", "past 6 months", "past 3 months", "past 6 weeks", "all draws"};
+
 inline constexpr bool ValidPeriod(int code) { return code >= 1 && code <= 6; }
 
 }  // namespace zentavo

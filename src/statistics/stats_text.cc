@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <sstream>
 
+#include "history/periods.h"
+
 namespace zentavo::statistics {
 
 namespace {
-
-constexpr const char* kPeriodNames[] = {
-    "", "past 2 years", "past year", "past 6 months", "past 3 months", "past 6 weeks", "all draws"};
 
 std::string Fixed(double value, int decimals) {
   char buffer[64];
@@ -142,7 +141,7 @@ std::string FrequencyStatsText(const FrequencyStats& s, const std::string& title
 
 std::string SkippingStatsText(const SkippingStats& s) {
   std::ostringstream out;
-  out << "Skipping of number " << s.number << ", " << kPeriodNames[s.period] << ": "
+  out << "Skipping of number " << s.number << ", " << PeriodWords[s.period] << ": "
       << Plural(s.gaps, "ended gap", "ended gaps")
       << ", measured in counted draws of the 42-number game (from draw " << kFirstDrawOf42 << "; "
       << Counted(s.draws_counted, s.left_out) << ")\n";
@@ -200,7 +199,7 @@ std::string OverdueStatsText(const OverdueStats& s) {
 
 std::string ConjunctionStatsText(const ConjunctionStats& s) {
   std::ostringstream out;
-  out << "Companions of number " << s.number << ", " << kPeriodNames[s.period] << ": "
+  out << "Companions of number " << s.number << ", " << PeriodWords[s.period] << ": "
       << Counted(s.draws_counted, s.left_out) << "; number " << s.number << " drawn "
       << Plural(s.drawn, "time", "times") << "\n";
   out << "Each other number is expected " << Fixed(s.expected, 2)
@@ -218,7 +217,7 @@ std::string RegressionStatsText(const RegressionStats& s) {
          "1000:\n";
   int tests = 0;
   for (const RegressionPeriodStats& p : s.periods) {
-    out << "  " << kPeriodNames[p.period] << ": " << Counted(p.draws_counted, p.left_out)
+    out << "  " << PeriodWords[p.period] << ": " << Counted(p.draws_counted, p.left_out)
         << "; slope " << Fixed(p.slope, 6) << " (Reg.Factor " << Fixed(p.slope * 1000, 2) << ")";
     if (p.p_value) {
       ++tests;

@@ -1,24 +1,15 @@
 #include "system/screen_reader.h"
 
-#include <array>
-
 #include "history/periods.h"
 #include "system/clipboard_text.h"
 
 namespace zentavo {
 namespace {
 
-constexpr std::array<const char*, 7> kPeriodWords{"",
-                                                  "the past 2 years",
-                                                  "the past year",
-                                                  "the past 6 months",
-                                                  "the past 3 months",
-                                                  "the past 6 weeks",
-                                                  "all draws"};
-
-std::string PeriodWords(int code) {
+std::string PeriodSpoken(int code) {
   if (!ValidPeriod(code)) return {};
-  std::string words = kPeriodWords[code];
+  // "all draws" reads without "the".
+  std::string words = std::string(PeriodDrawCount[code] > 0 ? "the " : "") + PeriodWords[code];
   if (PeriodDrawCount[code] > 0) words += ", " + std::to_string(PeriodDrawCount[code]) + " draws";
   return words;
 }
@@ -39,7 +30,7 @@ std::string ScreenReader::SelectionChange(const Selection& before, const Selecti
     AddSentence(text, "Tested number " + std::to_string(after.tested_number) + ".");
   }
   if (after.time_period != before.time_period && ValidPeriod(after.time_period)) {
-    AddSentence(text, "Period: " + PeriodWords(after.time_period) + ".");
+    AddSentence(text, "Period: " + PeriodSpoken(after.time_period) + ".");
   }
   if (after.draw_date != before.draw_date && !after.draw_date.empty()) {
     AddSentence(text, "Selected draw: " + SpokenText(after.draw_date) + ".");

@@ -40,17 +40,9 @@ finish() {
 }
 trap finish EXIT
 
-# Runs "$@" until it succeeds, for about $1 seconds at most.
-within() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+# within; the X server here is larger than start_x_server's, for a second
+# program's window beside ours.
+source "$(dirname "$0")/x_server.sh"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
