@@ -1,42 +1,12 @@
 #include "platform/surface.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cstring>
 
 namespace zentavo {
 
-namespace {
-
-// Gives a large block all its pages in one call. Touching a fresh block
-// page by page takes one fault per page, and a screen is 300 pages: on a
-// virtual machine those faults cost more than painting the screen. Where
-// the call is not offered nothing changes but the time.
-void PopulatePages(void* begin, size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  constexpr size_t kWorthIt = 64 * 1024;
-  if (bytes < kWorthIt) return;
-  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
-  const uintptr_t last = (reinterpret_cast<uintptr_t>(begin) + bytes) & ~(page - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-#else
-  (void)begin;
-  (void)bytes;
-#endif
-}
-
-}  // namespace
-
 Surface::Surface(int width, int height, Color fill) : width_(width), height_(height) {
-  const size_t count = static_cast<size_t>(width) * height;
-  pixels_.reserve(count);
-  PopulatePages(pixels_.data(), count * sizeof(uint32_t));
-  pixels_.assign(count, fill.Packed());
+  pixels_.assign(static_cast<size_t>(width) * height, fill.Packed());
 }
 
 void Surface::Fill(const Rect& r, Color c) {

@@ -6,9 +6,12 @@
 
 #include "platform/color.h"
 #include "platform/geometry.h"
+#include "platform/pixel_allocator.h"
 
 // A block of pixels, 0x00RRGGBB each, row after row.
 namespace zentavo {
+
+using PixelBuffer = std::vector<uint32_t, PixelAllocator<uint32_t>>;
 
 class Surface {
  public:
@@ -23,7 +26,7 @@ class Surface {
   const uint32_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
   Color At(int x, int y) const { return Color::FromPacked(Row(y)[x]); }
   void Set(int x, int y, Color c) { Row(y)[x] = c.Packed(); }
-  const std::vector<uint32_t>& pixels() const { return pixels_; }
+  const PixelBuffer& pixels() const { return pixels_; }
 
   // Fills r, cut to the surface, with one colour: the span fill every
   // primitive ends in.
@@ -34,7 +37,7 @@ class Surface {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> pixels_;
+  PixelBuffer pixels_;
 };
 
 }  // namespace zentavo

@@ -48,6 +48,11 @@ TEST(NamesSameFile, EveryNameOfOneFileAndNoOther) {
       {root + "/dir/new.lock", root + "/dir/new.png", false},
       {root + "/absent/a/b", root + "/absent/a/b", true},
       {root + "/absent/a/b", root + "/absent/a/c", false},
+      // One leads to a file, the other to nothing.
+      {file, root + "/dir/new.lock", false},
+      {"../dir/draws.journal", "../dir/new.lock", false},
+      {root + "/link", root + "/absent/a/b", false},
+      {root + "/missing/../dir/draws.journal", file, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NamesSameFile(c.a, c.b), c.same) << c.a << " and " << c.b;

@@ -399,7 +399,7 @@ struct HostFixture : Fixture {
 
 TEST(DesktopHostWindow, MinimizeAsksTheHostAndLeavesTheScreenAsItWas) {
   HostFixture f;
-  const std::vector<uint32_t> before = f.desktop.screen().pixels();
+  const PixelBuffer before = f.desktop.screen().pixels();
   f.ClickMinimizeBox();
   EXPECT_EQ(f.host_minimizes, 1);
   EXPECT_TRUE(f.desktop.minimized());

@@ -32,7 +32,9 @@ uint32_t BigEndian(const std::vector<uint8_t>& b, size_t at) {
 std::string TempPath(const std::string& name) { return testing::TempDir() + "/" + name; }
 
 TEST(Png, RoundTripKeepsEveryPixel) {
-  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{640, 480}, std::pair{37, 5}}) {
+  // Widths that leave 0, 1, 2 and 3 pixels after the last four.
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{640, 480}, std::pair{37, 5}, std::pair{6, 3},
+                             std::pair{3, 2}, std::pair{4, 1}}) {
     const Surface original = Noise(w, h, unsigned(w * 7 + h));
     const std::string path = TempPath("round_trip.png");
     std::string error;

@@ -21,7 +21,7 @@ struct ConjunctionWindowTest : ::testing::Test {
   ConjunctionAnalyzerWindow* window() {
     return dynamic_cast<ConjunctionAnalyzerWindow*>(sys.top()->client());
   }
-  std::vector<uint32_t> Pixels() { return sys.top()->client_surface().pixels(); }
+  PixelBuffer Pixels() { return sys.top()->client_surface().pixels(); }
 
   SystemFixture sys;
 };
@@ -50,7 +50,7 @@ TEST_F(ConjunctionWindowTest, ClicksOutsideChangeNothingAndRedrawNothing) {
   ASSERT_EQ(sys.state().TestedNumber, 7);
   // A mark that any repaint of the chart would wipe.
   sys.top()->client_surface().Set(300, 200, colors::kCyan);
-  const std::vector<uint32_t> before = Pixels();
+  const PixelBuffer before = Pixels();
   const struct { int x, y; } outside[] = {{59, 200}, {606, 200}, {300, 30}, {300, 393}};
   for (const auto& p : outside) {
     sys.ClientClick(p.x, p.y);
@@ -62,7 +62,7 @@ TEST_F(ConjunctionWindowTest, ClicksOutsideChangeNothingAndRedrawNothing) {
 
 TEST_F(ConjunctionWindowTest, ClickInTheTestedColumnRepaintsTheSameChart) {
   sys.ClientClick(13 * 7 + 54, 200);
-  const std::vector<uint32_t> chart = Pixels();
+  const PixelBuffer chart = Pixels();
   sys.top()->client_surface().Set(300, 200, colors::kCyan);
   sys.ClientClick(13 * 7 + 48, 100);
   EXPECT_EQ(sys.state().TestedNumber, 7);

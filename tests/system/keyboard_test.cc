@@ -26,7 +26,7 @@ std::string At(int x, int y) { return std::to_string(x) + "," + std::to_string(y
 
 // What a user could tell apart between two sessions.
 struct Seen {
-  std::vector<uint32_t> screen;
+  PixelBuffer screen;
   int window_state, tested_number, time_period, selected_draw, working_row, draw_count;
   Window* focus_window;
   int focus_button;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -46,13 +47,25 @@ std::string ResolvedPath(const std::string& path) {
   }
 }
 
+bool IsMissingFromADirectory(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 || errno != ENOENT) return false;
+  const size_t slash = path.find_last_of('/');
+  const std::string parent =
+      slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 bool NamesSameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
-  if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0) {
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  }
+  const bool has_a = stat(a.c_str(), &sa) == 0;
+  const bool has_b = stat(b.c_str(), &sb) == 0;
+  if (has_a && has_b) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  // A name missing from a directory that exists is no other name's file;
+  // this spares the walk through every directory of both paths.
+  if (has_a != has_b && IsMissingFromADirectory(has_a ? b : a)) return false;
   return ResolvedPath(a) == ResolvedPath(b);
 }
 

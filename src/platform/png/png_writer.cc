@@ -67,7 +67,7 @@ void OnWarning(png_structp, png_const_charp) {}
 // One RGB row of the surface, or RGBA when alpha is given, as libpng takes
 // it. Kept out of Encode, whose setjmp makes the compiler reload every
 // pointer from memory on each pixel.
-void PackRow(const uint32_t* src, const uint8_t* alpha, int width, png_byte* out) {
+__attribute__((noinline)) void PackRow(const uint32_t* src, const uint8_t* alpha, int width, png_byte* out) {
   if (alpha != nullptr) {
     for (int x = 0; x < width; ++x, out += 4) {
       const uint32_t p = src[x];
@@ -78,7 +78,23 @@ void PackRow(const uint32_t* src, const uint8_t* alpha, int width, png_byte* out
     }
     return;
   }
-  for (int x = 0; x < width; ++x, out += 3) {
+  int x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // Four pixels make twelve bytes: a byte swap puts each pixel's red,
+  // green and blue in the order of the file, and the shifts join them, two
+  // stores where byte by byte takes twelve.
+  for (; x + 4 <= width; x += 4, out += 12) {
+    const uint32_t a = __builtin_bswap32(src[x]) >> 8;
+    const uint32_t b = __builtin_bswap32(src[x + 1]) >> 8;
+    const uint32_t c = __builtin_bswap32(src[x + 2]) >> 8;
+    const uint32_t d = __builtin_bswap32(src[x + 3]) >> 8;
+    const uint64_t first = a | uint64_t{b} << 24 | uint64_t{c} << 48;
+    const uint32_t last = c >> 16 | d << 8;
+    std::memcpy(out, &first, sizeof first);
+    std::memcpy(out + sizeof first, &last, sizeof last);
+  }
+#endif
+  for (; x < width; ++x, out += 3) {
     const uint32_t p = src[x];
     out[0] = static_cast<png_byte>(p >> 16);
     out[1] = static_cast<png_byte>(p >> 8);
