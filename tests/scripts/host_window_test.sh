@@ -145,3 +145,19 @@ within 10 shown || fail "the window was not mapped again (WM_STATE '$(window_sta
 actions="$actions click:635,8 click:20,440"
 expect_screen "iconified and mapped by the window manager, the main window is restored"
 click "it takes input again" 145 351
+
+# A click on the window while another program has the focus brings it
+# forward and acts too: the window manager hands over the focus just before
+# the press, and the press must not be dropped for following it.
+xmessage "another program" >"$work/xmessage.log" 2>&1 &
+other_pid=$!
+pids+=("$other_pid")
+other=$(timeout 20 xdotool search --sync --class Xmessage | head -n 1) ||
+  fail "the other program's window did not appear: $(cat "$work/xmessage.log")"
+focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+within 10 focus_on "$other" || fail "the other program's window did not take the focus"
+actions="$actions click:318,453"
+xdotool mousemove 318 453 click 1
+within 10 focus_on "$window" || fail "the click did not give the window the focus"
+kill "$other_pid"
+expect_screen "a click that gives the window the focus acts too (Number UP)"

@@ -88,6 +88,12 @@ void RequestSdlWindowRaise() {
 
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
                   HostActions* host_actions) {
+  // A click on the window while another program has the focus both brings
+  // it forward and acts, as on the desktop inside. SDL would drop a press
+  // that comes within 10 ms of the focus, which is every press that gives
+  // the focus, and on a busy machine the first press after the window
+  // manager hands it back.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
     return 1;
