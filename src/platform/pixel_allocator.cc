@@ -11,21 +11,26 @@ namespace zentavo {
 
 namespace {
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr size_t kHugePage = size_t{2} << 20;
 // A block this large fills most of a huge page; smaller ones stay among the
 // other allocations, where a whole huge page would be waste.
 constexpr size_t kWorthAHugePage = size_t{1} << 20;
-// Below this, faulting the pages in one by one costs less than the call.
-constexpr size_t kWorthPopulating = size_t{64} << 10;
 
-bool TakesHugePages(size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  return bytes >= kWorthAHugePage;
-#else
-  (void)bytes;
-  return false;
-#endif
+bool TakesHugePages(size_t bytes) { return bytes >= kWorthAHugePage; }
+
+void* AllocateOnHugePages(size_t bytes) {
+  const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  void* block = std::aligned_alloc(kHugePage, whole);
+  if (!block) throw std::bad_alloc();
+  // Refused where the system has no huge pages: then small pages it is.
+  madvise(block, whole, MADV_HUGEPAGE);
+  return block;
 }
+#else
+bool TakesHugePages(size_t) { return false; }
+void* AllocateOnHugePages(size_t bytes) { return ::operator new(bytes); }
+#endif
 
 // Gives a block all its pages in one call, where touching it page by page
 // would take a fault per page: on a virtual machine those faults cost more
@@ -33,6 +38,9 @@ bool TakesHugePages(size_t bytes) {
 // the time.
 void PopulatePages(void* begin, size_t bytes) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  // Below this, faulting the pages in one by one costs less than the call.
+  constexpr size_t kWorthPopulating = size_t{64} << 10;
+  if (bytes < kWorthPopulating) return;
   const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
   const uintptr_t last = (reinterpret_cast<uintptr_t>(begin) + bytes) & ~(page - 1);
@@ -46,19 +54,8 @@ void PopulatePages(void* begin, size_t bytes) {
 }  // namespace
 
 void* AllocatePixels(size_t bytes) {
-  void* block = nullptr;
-  if (TakesHugePages(bytes)) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    block = std::aligned_alloc(kHugePage, whole);
-    if (!block) throw std::bad_alloc();
-    // Refused where the system has no huge pages: then small pages it is.
-    madvise(block, whole, MADV_HUGEPAGE);
-#endif
-  } else {
-    block = ::operator new(bytes);
-  }
-  if (bytes >= kWorthPopulating) PopulatePages(block, bytes);
+  void* block = TakesHugePages(bytes) ? AllocateOnHugePages(bytes) : ::operator new(bytes);
+  PopulatePages(block, bytes);
   return block;
 }
 
