@@ -7,7 +7,8 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 
-// A block of pixels, 0x00RRGGBB each, row after row.
+// A block of pixels, row after row, each a Color::Packed (0x00RRGGBB; in the
+// browser the canvas's R G B A bytes).
 namespace zentavo {
 
 class Surface {
