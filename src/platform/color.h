@@ -11,10 +11,22 @@ struct Color {
   uint8_t g = 0;
   uint8_t b = 0;
 
+#if defined(__EMSCRIPTEN__)
+  // In the browser a packed pixel is the canvas's own R G B A bytes, opaque,
+  // so that the screen goes to the canvas as it is, without a copy in
+  // another byte order.
+  constexpr uint32_t Packed() const {
+    return 0xFF000000u | (uint32_t{b} << 16) | (uint32_t{g} << 8) | r;
+  }
+  static constexpr Color FromPacked(uint32_t p) {
+    return {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16)};
+  }
+#else
   constexpr uint32_t Packed() const { return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b; }
   static constexpr Color FromPacked(uint32_t p) {
     return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
   }
+#endif
   friend constexpr bool operator==(Color a, Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
   }

@@ -8,7 +8,8 @@
 #include "platform/geometry.h"
 #include "platform/pixel_allocator.h"
 
-// A block of pixels, 0x00RRGGBB each, row after row.
+// A block of pixels, row after row, each a Color::Packed (0x00RRGGBB; in the
+// browser the canvas's R G B A bytes).
 namespace zentavo {
 
 using PixelBuffer = std::vector<uint32_t, PixelAllocator<uint32_t>>;

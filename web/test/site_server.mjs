@@ -1,4 +1,5 @@
 // A static file server for the built folder on 127.0.0.1, on a free port.
+// types replaces the content type of some file name endings.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -9,8 +10,9 @@ const kTypes = {
   '.wasm': 'application/wasm',
 };
 
-export function serveFolder(folder) {
+export function serveFolder(folder, types = {}) {
   const root = path.resolve(folder);
+  const contentTypes = {...kTypes, ...types};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
@@ -19,7 +21,7 @@ export function serveFolder(folder) {
       return;
     }
     response.writeHead(200, {
-      'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+      'Content-Type': contentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
     });
     fs.createReadStream(file).pipe(response);

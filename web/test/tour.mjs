@@ -634,6 +634,33 @@ async function openedAsFile(context) {
   console.log('ok: opened as a file, the page says it must be served with make web-serve');
 }
 
+// A server that sends zentavo.wasm as some other type than application/wasm
+// keeps the browser from compiling it as it arrives; the page compiles it
+// whole and starts all the same.
+async function servedWithoutTheWasmType(browser) {
+  const plain = await serveFolder(site, {'.wasm': 'application/octet-stream'});
+  const context = await browser.newContext({viewport: {width: 1400, height: 1040}});
+  try {
+    const page = await context.newPage();
+    const said = [];
+    page.on('console', (m) => said.push(`${m.type()}: ${m.text()}`));
+    page.on('pageerror', (e) => said.push(`page error: ${e.message}`));
+    const tab = new Tab(page);
+    await tab.open(`${plain.url}/index.html?clock=${kClock}`);
+    if ((await tab.state()) !== 'running') fail(`served as octet-stream the page is ${await tab.state()}`);
+    await tab.expectRender('the first frame with zentavo.wasm served as octet-stream');
+    if (!said.some((s) => s.startsWith('warning: zentavo.wasm is compiled whole'))) {
+      fail(`no warning says the module was compiled whole: ${JSON.stringify(said)}`);
+    }
+    const wrong = said.filter((s) => /^(error|page error)/.test(s));
+    if (wrong.length) fail(`served as octet-stream: ${wrong.join('; ')}`);
+    console.log('ok: served as octet-stream, zentavo.wasm is compiled whole and the page starts');
+  } finally {
+    await context.close();
+    plain.close();
+  }
+}
+
 async function main() {
   const server = await serveFolder(site);
   const url = `${server.url}/index.html?clock=${kClock}`;
@@ -736,6 +763,7 @@ async function main() {
     await csvRoundTrip(third);
 
     await openedAsFile(context);
+    await servedWithoutTheWasmType(browser);
 
     // A profile of its own: its own storage and tab lock.
     const reading = await browser.newContext({viewport: {width: 1400, height: 1040}});

@@ -180,8 +180,10 @@ var ZentavoPageLibrary = {
   zentavo_page_show__deps: ['$ZentavoPage'],
   zentavo_page_show: function(width, height) {
     var canvas = ZentavoPage.canvas();
-    canvas.width = width;
-    canvas.height = height;
+    // Setting a size, even the one it has, clears the canvas and makes the
+    // page lay itself out again before fit can measure it.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
     ZentavoPage.fit(width, height);
     window.addEventListener('resize', function() { ZentavoPage.fit(width, height); });
   },

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/geometry.h"
 #include "platform/surface.h"
 
@@ -14,13 +11,12 @@ class WebScreen {
  public:
   WebScreen(int width, int height);
 
-  // Copies the changed part of screen to the canvas.
+  // Puts the changed part of screen on the canvas.
   void Present(const Surface& screen, Rect changed);
 
  private:
   int width_;
   int height_;
-  std::vector<uint8_t> rgba_;  // the canvas's own byte order, R G B A
 };
 
 }  // namespace zentavo
