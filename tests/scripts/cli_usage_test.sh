@@ -4,10 +4,7 @@
 # without writing anything.
 set -u
 cli=$1/src/app/zentavo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+source "$(dirname "$0")/private_home.sh"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

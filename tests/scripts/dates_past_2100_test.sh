@@ -5,12 +5,9 @@
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_DATA_HOME/zentavo"
-chmod 700 "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/zentavo"
-journal=$XDG_DATA_HOME/zentavo/draws.journal
+source "$(dirname "$0")/private_home.sh"
+mkdir -p "$XDG_DATA_HOME/zentavo"
+chmod 700 "$XDG_DATA_HOME/zentavo"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
 fail() { echo "$*"; exit 1; }

@@ -21,17 +21,8 @@ fail() {
 }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-keys.XXXXXX")
-xvfb_pid=""
-app_pid=""
-finish() {
-  local status=$?
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "Files are kept in $work" >&2; fi
-}
-trap finish EXIT
 source "$(dirname "$0")/x_server.sh"
+trap finish_x_test EXIT
 start_x_server "$work"
 
 # xdg-user-dir answers what the test puts in $work/answer.
@@ -44,7 +35,6 @@ echo "$work/pictures" >"$work/answer"
 env -u WAYLAND_DISPLAY PATH="$work/bin:$PATH" XDG_DATA_HOME="$work/data" HOME="$work/home" \
   XDG_RUNTIME_DIR="$work/run" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   SDL_VIDEODRIVER=x11 "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
 timeout 20 xdotool search --sync --name "Calvoria" >"$work/window" || fail "no window: $(cat "$work/app.log")"
 xdotool windowfocus "$(head -n 1 "$work/window")"
 

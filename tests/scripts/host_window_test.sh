@@ -36,21 +36,8 @@ for file in "$app" "$cli" "$compare" "$icon_png"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-host.XXXXXX")
-xvfb_pid=""
-pids=()
-finish() {
-  local status=$?
-  for pid in "${pids[@]}" $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ "$status" -eq 0 ]; then
-    rm -rf "$work"
-  else
-    echo "The screens, renders and logs are kept in $work" >&2
-  fi
-}
-trap finish EXIT
-
 source "$(dirname "$0")/x_server.sh"
+trap finish_x_test EXIT
 start_x_server "$work"
 
 # Undecorated windows at the origin, so that the X screen is the program's.
@@ -67,7 +54,6 @@ cat >"$work/openbox.xml" <<'EOF'
 </openbox_config>
 EOF
 openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
-pids+=($!)
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 within 20 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 
@@ -78,7 +64,6 @@ done
 env -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/app/data" HOME="$work/app/home" \
   XDG_RUNTIME_DIR="$work/app/run" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   SDL_VIDEODRIVER=x11 "$app" >"$work/app.log" 2>&1 &
-pids+=($!)
 window=$(timeout 20 xdotool search --sync --name "Calvoria" | head -n 1) ||
   fail "no window appeared: $(cat "$work/app.log")"
 
@@ -151,7 +136,6 @@ click "it takes input again" 145 351
 # the press, and the press must not be dropped for following it.
 xmessage "another program" >"$work/xmessage.log" 2>&1 &
 other_pid=$!
-pids+=("$other_pid")
 other=$(timeout 20 xdotool search --sync --class Xmessage | head -n 1) ||
   fail "the other program's window did not appear: $(cat "$work/xmessage.log")"
 focus_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }

@@ -6,18 +6,13 @@
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/private_home.sh"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Two draws entered before, kept in a journal of their own.
 printf 'date,n1,n2,n3,n4,n5,n6\n1997-03-01,1,2,3,4,5,6\n1997-03-05,7,8,9,10,11,12\n' >"$work/two.csv"
 "$cli" import csv "$work/two.csv" >/dev/null || fail "the first import ended with $?"
-journal=$XDG_DATA_HOME/zentavo/draws.journal
 cp "$journal" "$work/base.journal"
 first=1382
 

@@ -5,18 +5,16 @@
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_DATA_HOME/zentavo"
-chmod 700 "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/zentavo"
+source "$(dirname "$0")/private_home.sh"
+mkdir -p "$XDG_DATA_HOME/zentavo"
+chmod 700 "$XDG_DATA_HOME/zentavo"
 command -v python3 >/dev/null || { echo "python3 is missing"; exit 77; }
 
 fail() { echo "$*"; exit 1; }
 
 printf '%s\n' "zentavo-journal 1" "correct 1172 5 7 10 15 23 26 5008f325" \
-  "correct 1376 7 14 26 32 33 38 7d7d6ba1" >"$XDG_DATA_HOME/zentavo/draws.journal"
-chmod 600 "$XDG_DATA_HOME/zentavo/draws.journal"
+  "correct 1376 7 14 26 32 33 38 7d7d6ba1" >"$journal"
+chmod 600 "$journal"
 "$cli" report regression --number 26 >"$work/26.json" 2>"$work/err" ||
   fail "report regression ended with $?: $(cat "$work/err")"
 python3 - "$work/26.json" <<'PY' || exit 1

@@ -27,29 +27,16 @@ command -v openbox >/dev/null 2>&1 || fail "openbox is not installed (Debian pac
 [ -x "$app" ] || fail "$app has not been built"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-raise.XXXXXX")
-pids=()
-finish() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [ "$status" -eq 0 ]; then
-    rm -rf "$work"
-  else
-    echo "The logs are kept in $work" >&2
-  fi
-}
-trap finish EXIT
-
-# within; the X server here is larger than start_x_server's, for a second
-# program's window beside ours.
 source "$(dirname "$0")/x_server.sh"
+trap finish_x_test EXIT
+
+# The X server here is larger than start_x_server's, for a second program's
+# window beside ours.
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
 within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 within 20 wm_runs || fail "openbox did not start: $(cat "$work/openbox.log")"
 
@@ -79,7 +66,6 @@ start() {
   folders_of "$who"
   env "${folders[@]}" "$app" >>"$work/$who.log" 2>&1 &
   started_pid=$!
-  pids+=("$started_pid")
   within 30 window_of "$started_pid" >/dev/null || fail "no window of $who: $(cat "$work/$who.log")"
   started_window=$(window_of "$started_pid")
   within 20 is_active "$started_window" || fail "the new window of $who did not become active"

@@ -31,22 +31,9 @@ for program in "$app" "$cli" "$compare"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-window.XXXXXX")
-xvfb_pid=""
 app_pid=""
-finish() {
-  local status=$?
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-  if [ "$status" -eq 0 ]; then
-    rm -rf "$work"
-  else
-    echo "The screens, renders and logs are kept in $work" >&2
-  fi
-}
-trap finish EXIT
-
 source "$(dirname "$0")/x_server.sh"
+trap finish_x_test EXIT
 start_x_server "$work"
 
 # The program's files and lock live in the test's own folders; the

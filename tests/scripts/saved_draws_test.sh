@@ -5,11 +5,7 @@
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/private_home.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Client points of the numbers 1..42 on the data entry grid.

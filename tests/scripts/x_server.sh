@@ -26,3 +26,20 @@ start_x_server() {
   export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
   screen_file=$work/fb/Xvfb_screen0
 }
+
+# For trap ... EXIT: ends every program the test started in the background
+# (the X server, a window manager, the programs under test), then removes
+# the test's folder $work when the test passed and keeps it, to look at,
+# when it failed.
+finish_x_test() {
+  local status=$?
+  local started
+  started=$(jobs -p)
+  if [ -n "$started" ]; then kill $started 2>/dev/null || true; fi
+  wait 2>/dev/null || true
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$work"
+  else
+    echo "The screens, renders and logs are kept in $work" >&2
+  fi
+}
