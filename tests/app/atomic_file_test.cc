@@ -81,7 +81,8 @@ TEST_F(AtomicFileTest, ANameOfTheLongestLengthIsReplaced) {
 // Root passes every permission check, so the directory is closed to a user.
 TEST_F(AtomicFileTest, AGoodFileInADirectoryClosedToWritesStays) {
   InUnprivilegedChild([] {
-    const std::string directory = app_testing::MakeTempDirectory();
+    const app_testing::TempDirectory temp;
+    const std::string& directory = temp.path();
     const std::string path = directory + "/good.png";
     WriteFile(path, "good");
     ASSERT_EQ(chmod(directory.c_str(), 0500), 0);

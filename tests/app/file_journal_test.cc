@@ -249,7 +249,8 @@ TEST_F(FileJournalTest, ADirectoryOrASymlinkInPlaceOfTheFile) {
 // Permission failures, shown by a user whom the permissions bind.
 TEST(FileJournalPermissions, UnreadableFileReadOnlyDirectoryAndReadOnlyFile) {
   InUnprivilegedChild([] {
-    const std::string root = app_testing::MakeTempDirectory();
+    const app_testing::TempDirectory temp;
+    const std::string& root = temp.path();
     ASSERT_FALSE(root.empty());
     const std::string directory = root + "/zentavo";
     const std::string file = directory + "/draws.journal";

@@ -18,7 +18,7 @@
 namespace zentavo {
 namespace {
 
-using app_testing::MakeTempDirectory;
+using app_testing::TempDirectory;
 using app_testing::ScopedEnv;
 using app_testing::WriteFile;
 
@@ -44,7 +44,8 @@ std::string FakeXdgUserDir(const std::string& root, const char* answer) {
 }
 
 TEST(PicturesDirectory, XdgUserDirWhenItNamesAFolderElseHome) {
-  const std::string root = MakeTempDirectory();
+  const TempDirectory temp;
+  const std::string& root = temp.path();
   const std::string pictures = root + "/Pictures";
   mkdir(pictures.c_str(), 0700);
   ScopedEnv home("HOME", root.c_str());
@@ -58,14 +59,15 @@ TEST(PicturesDirectory, XdgUserDirWhenItNamesAFolderElseHome) {
       {nullptr, root},
   };
   for (const Case& c : cases) {
-    const std::string case_root = MakeTempDirectory();
-    ScopedEnv path("PATH", FakeXdgUserDir(case_root, c.answer).c_str());
+    const TempDirectory case_root;
+    ScopedEnv path("PATH", FakeXdgUserDir(case_root.path(), c.answer).c_str());
     EXPECT_EQ(PicturesDirectory(), c.expected) << (c.answer ? c.answer : "no xdg-user-dir");
   }
 }
 
 TEST(SaveScreenPicture, WritesTheWholePictureAndNothingElse) {
-  const std::string dir = MakeTempDirectory();
+  const TempDirectory temp;
+  const std::string& dir = temp.path();
   Surface screen(64, 48);
   screen.Fill(screen.Bounds(), Color{10, 200, 30});
   std::string error;
@@ -85,7 +87,8 @@ TEST(SaveScreenPicture, WritesTheWholePictureAndNothingElse) {
 TEST(SaveScreenPicture, AFolderThatIsGoneIsNamedAsTheReason) {
   Surface screen(8, 8);
   std::string error;
-  EXPECT_FALSE(SaveScreenPicture(MakeTempDirectory() + "/gone/shot.png", screen, &error));
+  const TempDirectory temp;
+  EXPECT_FALSE(SaveScreenPicture(temp.path() + "/gone/shot.png", screen, &error));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
@@ -107,7 +110,8 @@ struct Program {
 };
 
 TEST(RealWindowHost, SaveSaysWhereInAMessage) {
-  const std::string root = MakeTempDirectory();
+  const TempDirectory temp;
+  const std::string& root = temp.path();
   ScopedEnv home("HOME", root.c_str());
   ScopedEnv path("PATH", FakeXdgUserDir(root, nullptr).c_str());
   Program p;
@@ -129,7 +133,8 @@ TEST(RealWindowHost, SaveSaysWhereInAMessage) {
 }
 
 TEST(RealWindowHost, AFailedSaveSaysWhyInAMessage) {
-  const std::string root = MakeTempDirectory();
+  const TempDirectory temp;
+  const std::string& root = temp.path();
   const std::string gone = root + "/gone";
   ScopedEnv home("HOME", gone.c_str());
   ScopedEnv path("PATH", FakeXdgUserDir(root, nullptr).c_str());

@@ -176,7 +176,8 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeTakenRefusesEverySave) {
 
 TEST(SingleInstanceLock, AnUnopenableLockRefusesEverySave) {
   InUnprivilegedChild([] {
-    const std::string root = app_testing::MakeTempDirectory();
+    const app_testing::TempDirectory temp;
+    const std::string& root = temp.path();
     ASSERT_FALSE(root.empty());
     ScopedEnv data("XDG_DATA_HOME", root.c_str());
     const std::string lock = root + "/zentavo/zentavo.lock";

@@ -53,6 +53,12 @@ std::string MakeTempDirectory() {
   return made != nullptr ? made : "";
 }
 
+TempDirectory::TempDirectory() : path_(MakeTempDirectory()) {}
+
+TempDirectory::~TempDirectory() {
+  if (!path_.empty()) RemoveTree(path_);
+}
+
 void TempHome::SetUp() {
   root_ = MakeTempDirectory();
   ASSERT_FALSE(root_.empty());

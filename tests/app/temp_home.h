@@ -53,4 +53,18 @@ void InUnprivilegedChild(const std::function<void()>& body);
 // A fresh directory under /tmp, made by the calling process.
 std::string MakeTempDirectory();
 
+// A fresh directory under /tmp that is removed, with all in it, when the
+// object goes.
+class TempDirectory {
+ public:
+  TempDirectory();
+  ~TempDirectory();
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace zentavo::app_testing
