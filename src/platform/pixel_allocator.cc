@@ -5,7 +5,9 @@
 #include <unistd.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
+#include <new>
 
 namespace zentavo {
 

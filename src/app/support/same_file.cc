@@ -47,12 +47,12 @@ std::string ResolvedPath(const std::string& path) {
   }
 }
 
-bool IsMissingFromADirectory(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 || errno != ENOENT) return false;
+// True when the directory that would hold path exists.
+bool ParentIsADirectory(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   const std::string parent =
       slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat st;
   return stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -60,12 +60,13 @@ bool IsMissingFromADirectory(const std::string& path) {
 
 bool NamesSameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
-  const bool has_a = stat(a.c_str(), &sa) == 0;
-  const bool has_b = stat(b.c_str(), &sb) == 0;
-  if (has_a && has_b) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  const int a_error = stat(a.c_str(), &sa) == 0 ? 0 : errno;
+  const int b_error = stat(b.c_str(), &sb) == 0 ? 0 : errno;
+  if (a_error == 0 && b_error == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   // A name missing from a directory that exists is no other name's file;
   // this spares the walk through every directory of both paths.
-  if (has_a != has_b && IsMissingFromADirectory(has_a ? b : a)) return false;
+  if (a_error == 0 && b_error == ENOENT && ParentIsADirectory(b)) return false;
+  if (b_error == 0 && a_error == ENOENT && ParentIsADirectory(a)) return false;
   return ResolvedPath(a) == ResolvedPath(b);
 }
 
