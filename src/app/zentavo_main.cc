@@ -1,11 +1,13 @@
 // zentavo: the analyzer in a real window.
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
 #include "app/support/start_options.h"
+#include "app/support/window_settings.h"
 #include "platform/desktop.h"
 #include "platform/sdl/sdl_backend.h"
 #include "resources/pictures.h"
@@ -13,7 +15,8 @@
 
 int main(int argc, char** argv) {
   using namespace zentavo;
-  if (std::optional<int> answered = AnswerStartOptions(argc, argv)) return *answered;
+  StartOptions options;
+  if (std::optional<int> answered = AnswerStartOptions(argc, argv, &options)) return *answered;
   NativeServices services;
   StartedProgram started = StartProgram(services.services(), DrawHistory::BuiltIn());
   // A second copy ends at once, before any window exists, and brings the
@@ -33,6 +36,17 @@ int main(int argc, char** argv) {
 
   RunningProgram& program = *started.program;
   RealWindowHost host(program.app());
+  SdlWindowOptions window;
+  window.scale = options.scale;
+  std::string warning;
+  window.remembered = LoadWindowSettings(&warning);
+  if (!warning.empty()) std::cerr << "zentavo: " << warning << "\n";
+  window.remember = [](const HostWindowChoice& choice) {
+    std::string error;
+    if (!SaveWindowSettings(choice, &error)) {
+      std::cerr << "zentavo: the window's size was not kept for the next start: " << error << "\n";
+    }
+  };
   return RunSdlBackend(program.desktop(), "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(),
-                       &host);
+                       &host, window);
 }

@@ -45,6 +45,7 @@ bool DriverHasNoScreen() {
 // to the desktop, and only then paints and presents once for all of them.
 // False when SDL can no longer deliver events.
 bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
+  SdlPointer pointer;
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -57,8 +58,11 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
         screen.Raise();
         continue;
       }
-      EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
+      if (e.type == SDL_WINDOWEVENT) screen.NoteWindowEvent(e.window);
+      pointer.mapping = screen.Mapping();
+      EventEffect effect = DeliverSdlEvent(e, pointer, desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (effect == EventEffect::kToggleFullscreen) screen.ToggleFullscreen();
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
       if (host && effect == EventEffect::kSaveScreen) {
         // The picture must show every event before this one.
@@ -87,7 +91,7 @@ void RequestSdlWindowRaise() {
 }
 
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
-                  HostActions* host_actions) {
+                  HostActions* host_actions, const SdlWindowOptions& window) {
   // A click on the window while another program has the focus both brings
   // it forward and acts, as on the desktop inside. SDL would drop a press
   // that comes within 10 ms of the focus, which is every press that gives
@@ -110,7 +114,8 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
   {
     std::string error;
     std::unique_ptr<SdlScreen> screen =
-        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(), &error);
+        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(),
+                        {window.scale, window.remembered}, &error);
     if (screen) {
       screen->SetIcon(icon);
       SdlScreen* host = screen.get();
@@ -125,6 +130,9 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
       const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
       AcceptRaiseRequests(true);
       if (!first_frame_only && !PumpEvents(desktop, *screen, host_actions)) status = 1;
+      if (window.remember) {
+        if (std::optional<HostWindowChoice> chosen = screen->UserChoice()) window.remember(*chosen);
+      }
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
     } else {

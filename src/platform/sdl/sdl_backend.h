@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/desktop.h"
 #include "platform/host_actions.h"
+#include "platform/host_window_choice.h"
 #include "platform/icon_image.h"
 
 // The real window: the desktop's screen in one SDL window, fed with the
@@ -17,8 +20,18 @@ namespace zentavo {
 // without one (SDL_VIDEODRIVER=offscreen or dummy).
 // host, when given, answers Ctrl+C (its text goes to the clipboard) and
 // Ctrl+S.
+struct SdlWindowOptions {
+  // The window's first size is this scale of the screen; 0 lets the
+  // window choose (remembered, else the largest that fits).
+  int scale = 0;
+  // Used when it still fits the display's work area.
+  std::optional<HostWindowChoice> remembered;
+  // Told at the end how the user left the window, when they resized it or
+  // switched fullscreen during the run.
+  std::function<void(const HostWindowChoice&)> remember;
+};
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
-                  HostActions* host = nullptr);
+                  HostActions* host = nullptr, const SdlWindowOptions& window = {});
 
 // Asks the window of RunSdlBackend to come to the front, restored if it is
 // minimized. Safe from any thread; does nothing while no window is open.
