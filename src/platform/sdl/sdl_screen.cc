@@ -62,9 +62,6 @@ std::unique_ptr<SdlScreen> SdlScreen::Open(const std::string& title, int width, 
     *error = "cannot open a window: " + SdlError();
     return nullptr;
   }
-  // A smaller window would cut the screen, and the buttons along its
-  // bottom with it.
-  SDL_SetWindowMinimumSize(s->window_, width, height);
   s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED);
   // Displays without graphics hardware (Xvfb, remote sessions) still get
   // the software renderer.
@@ -109,6 +106,10 @@ void SdlScreen::PlaceFirst(const SdlScreenStart& start) {
   const int x = area.x + frame.left + std::max(0, (area.w - size.width - frame.Extra().width) / 2);
   const int y = area.y + frame.top + std::max(0, (area.h - size.height - frame.Extra().height) / 2);
   SDL_SetWindowPosition(window_, x, y);
+  // A smaller window would cut the screen, and the buttons along its
+  // bottom with it. After the position, which SDL sends to the window
+  // manager in size hints of their own.
+  SDL_SetWindowMinimumSize(window_, screen_.width, screen_.height);
   if (fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   started_fullscreen_ = fullscreen;
 }
