@@ -105,7 +105,7 @@ WEB_PORT ?= 8000
 .PHONY: web web-serve clean-web
 
 web: deps-web $(BUILD)/build.ninja
-	cmake --build $(BUILD) --target zentavo_font_table
+	cmake --build $(BUILD) --target zentavo_font_table gen_icons
 	ZENTAVO_WERROR=$(ZENTAVO_WERROR) JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
 
 web-serve: web

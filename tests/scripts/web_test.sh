@@ -3,6 +3,8 @@
 # every step of a tour of windows the canvas must equal, pixel for pixel,
 # what `zentavo-cli render` draws for the same actions; a draw entered in the
 # page must be found again after a reload; a second tab must take no input.
+# Then the page at the common viewports and pixel ratios, offline, installed
+# and updated (app_page.mjs).
 #
 #   bash web_test.sh BUILD_DIR SOURCE_DIR
 #
@@ -65,3 +67,4 @@ fi
 cp "$source_dir"/web/test/*.mjs "$driver/"
 
 ZENTAVO_CHROMIUM=$chromium node "$driver/tour.mjs" "$build/web-site" "$cli" "$work"
+ZENTAVO_CHROMIUM=$chromium node "$driver/app_page.mjs" "$build/web-site" "$cli" "$work"
