@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "resources/dialogs.h"
 #include "shell/app.h"

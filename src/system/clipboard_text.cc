@@ -1,5 +1,6 @@
 #include "system/clipboard_text.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 

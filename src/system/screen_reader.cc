@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "system/screen_reader.h"
 
 #include "history/periods.h"

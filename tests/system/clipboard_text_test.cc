@@ -2,6 +2,7 @@
 // the selection it shows and the figures it draws, read back from the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
