@@ -59,6 +59,7 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
       }
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (e.type == SDL_MOUSEBUTTONUP) screen.ButtonReleased();
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
       if (host && effect == EventEffect::kSaveScreen) {
         // The picture must show every event before this one.
