@@ -104,7 +104,7 @@ TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
     SCOPED_TRACE(c.actions);
     SystemFixture f;
     f.Do(c.actions);
-    const std::string text = ClipboardText(f.history, f.state());
+    const std::string text = ClipboardText(f.app);
     const std::vector<std::string> lines = Lines(text);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], c.title);
@@ -116,25 +116,25 @@ TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
 TEST(ClipboardText, TablesHoldTheWindowsFigures) {
   SystemFixture f;
   f.Do("button:1000 button:719");
-  ExpectCounts(ClipboardText(f.history, f.state()), ComputeFrequencyFigures(f.history, 3).counts);
+  ExpectCounts(ClipboardText(f.app), ComputeFrequencyFigures(f.history, 3).counts);
 
   SystemFixture c;
   c.Do("button:1002 clientclick:141,363 button:718");
   const ConjunctionFigures conjunction = ComputeConjunctionFigures(c.history, 7, 2);
-  const std::string text = ClipboardText(c.history, c.state());
+  const std::string text = ClipboardText(c.app);
   ExpectCounts(text, conjunction.counts, 7);
   EXPECT_TRUE(Has(text, "Drawn: " + std::to_string(conjunction.drawn) + " Times"));
 
   SystemFixture chart;
   chart.Do("button:1004 button:1023 button:1020");
-  ExpectCounts(ClipboardText(chart.history, chart.state()),
+  ExpectCounts(ClipboardText(chart.app),
                ComputeFrequencyChartFigures(chart.history, 1371).counts);
 
   SystemFixture overdue;
   overdue.Do("button:1003");
   const OverdueFigures o = ComputeOverdueFigures(overdue.history);
   const std::map<int, std::string> rows =
-      ByNumberRows(ClipboardText(overdue.history, overdue.state()));
+      ByNumberRows(ClipboardText(overdue.app));
   ASSERT_EQ(rows.size(), 42u);
   for (int n = 1; n <= 42; ++n) EXPECT_NEAR(std::stod(rows.at(n)), o.scores[n], 0.0005) << n;
 }
@@ -143,7 +143,7 @@ TEST(ClipboardText, SkippingTableCellsAreTheHistogram) {
   SystemFixture f;
   f.Do("button:1008 menu:607 menu:106");
   const SkippingFigures s = ComputeSkippingFigures(f.history, 7, 6);
-  const std::vector<std::string> lines = Lines(ClipboardText(f.history, f.state()));
+  const std::vector<std::string> lines = Lines(ClipboardText(f.app));
   auto header = std::find_if(lines.begin(), lines.end(),
                              [](const std::string& l) { return l.rfind("  Row", 0) == 0; });
   ASSERT_NE(header, lines.end());
@@ -163,7 +163,7 @@ TEST(ClipboardText, SkippingTableCellsAreTheHistogram) {
 TEST(ClipboardText, RegressionRowsCarryTheWindowsTexts) {
   SystemFixture f;
   f.Do("button:1001 menu:607");
-  const std::string text = ClipboardText(f.history, f.state());
+  const std::string text = ClipboardText(f.app);
   for (const RegressionPeriodFigures& p : ComputeRegressionFigures(f.history, 7).periods) {
     EXPECT_TRUE(
         Has(text, p.factor + "  " + p.correlation + "  " + p.percentage + "  " + p.frequency))
