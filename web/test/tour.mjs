@@ -7,7 +7,9 @@
 // as CSV, and the newest entered draw is removed with the Delete key. In a
 // browser profile of its own, the page's copy of the screen in words is used
 // as a screen reader's user would: by role and name, with the page's keys,
-// its live region heard.
+// its live region heard; and in another, Tab from the words walks the
+// program's buttons step for step with the program's own Tab, and axe-core
+// finds nothing to fault in any window.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
