@@ -4,8 +4,8 @@
 # chosen in Enter New Data and not saved, a question appears, pixel for pixel
 # the render of "host:close"; Cancel keeps the numbers, Save stores the draw
 # in the journal and ends the program, Discard ends it without them. With
-# nothing unsaved, or a help dialog open, the request does as Exit Program
-# does, or closes the dialog.
+# nothing unsaved the request does as Exit Program does; with a dialog open
+# it closes the dialog. SIGTERM, as at logout, ends the program at once.
 #
 #   bash close_request_test.sh BUILD_DIR [SOURCE_DIR]
 #
@@ -184,3 +184,15 @@ press key:Space space
 ended "discard: Discard ends the program" discard
 [ ! -e "$journal" ] || ! grep -q '^append' "$journal" || fail "discard: a draw was saved: $(cat "$journal")"
 echo "ok: discard: nothing was saved"
+
+# --- Logout: the session ends the program with SIGTERM and leaves no time
+# to ask. It ends at once; the numbers not saved are not kept, and the
+# journal is as the last save left it.
+start logout
+open_entry logout
+type_numbers 5 12 19 26 33 40
+expect_screen "logout: six numbers chosen"
+kill -TERM "$app_pid"
+ended "logout: SIGTERM ends the program without asking" logout
+[ ! -e "$journal" ] || ! grep -q '^append' "$journal" || fail "logout: a draw was saved: $(cat "$journal")"
+echo "ok: logout: nothing was saved"
