@@ -4,8 +4,8 @@
 #include "dateselect/data_entry_message.h"
 #include "dateselect/data_entry_paint.h"
 #include "dateselect/data_entry_save.h"
-#include "shell/app.h"
 #include "history/draw_dates.h"
+#include "shell/app.h"
 #include "shell/command_ids.h"
 
 namespace zentavo {
