@@ -82,6 +82,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
     case SDL_WINDOWEVENT_RESTORED: desktop.HostWindowShown(); return EventEffect::kRepresent;
     // Resized, maximized or made fullscreen: the screen moves and scales.
     case SDL_WINDOWEVENT_SIZE_CHANGED: return EventEffect::kRepresent;
+    // The close box or a window manager's Alt+F4: the program may ask first.
+    case SDL_WINDOWEVENT_CLOSE: desktop.RequestClose(); return EventEffect::kNone;
     default: return EventEffect::kNone;
   }
 }
@@ -90,6 +92,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
 
 EventEffect DeliverSdlEvent(const SDL_Event& e, SdlPointer& pointer, Desktop& desktop) {
   switch (e.type) {
+    // With the window's close left to the desktop, only a signal (SIGTERM at
+    // logout, SIGINT from a terminal) quits: no time to ask.
     case SDL_QUIT: return EventEffect::kQuit;
     case SDL_WINDOWEVENT: return DeliverWindowEvent(e.window.event, desktop);
     case SDL_MOUSEBUTTONDOWN: DeliverPress(e.button, pointer, desktop); return EventEffect::kNone;

@@ -529,6 +529,10 @@ var ZentavoPageLibrary = {
         } else {
           var button = el('button', item.text);
           button.type = 'button';
+          // Out of the Tab order: the canvas shows no menu while one would
+          // have the page's focus. A reader's keys still reach them, and F10
+          // opens the program's own menu bar.
+          button.tabIndex = -1;
           if (item.grayed) button.setAttribute('aria-disabled', 'true');
           button.addEventListener('click', function() { ZentavoPage.act(2, item.command); });
           li.appendChild(button);
