@@ -106,8 +106,8 @@ screenshots: deps-cli
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo-cli
 	./tools/screenshots.sh $(BUILD)/src/app/zentavo-cli docs/screenshots
 
-# The browser version: a static folder of three files, built with Debian's
-# emscripten over the font table of the native build.
+# The browser version: a static folder, built with Debian's emscripten over
+# the font table and the icon drawer of the native build.
 WEB ?= build-web
 WEB_PORT ?= 8000
 
