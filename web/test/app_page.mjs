@@ -180,6 +180,23 @@ function checkBox(m, c, name) {
   }
 }
 
+// How many times the page lays itself out in half a second of nothing
+// happening: each layout tries the controls under and beside the canvas,
+// so it shows as changes of body's data-layout. A layout that moved the
+// controls' box would wake their resize observer, and lay out again for
+// ever, keeping the processor busy.
+function layoutsWhileStill(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let changes = 0;
+    const observer = new MutationObserver((records) => { changes += records.length; });
+    observer.observe(document.body, {attributes: true, attributeFilter: ['data-layout']});
+    setTimeout(() => {
+      observer.disconnect();
+      resolve(changes);
+    }, 500);
+  }));
+}
+
 async function viewports(browser, url) {
   for (const c of kViewports) {
     const name = `${c.width}x${c.height} at ratio ${c.ratio}`;
@@ -191,8 +208,9 @@ async function viewports(browser, url) {
     const m = await measure(page);
     checkBox(m, c, name);
     if (!c.fitsWidth) await expectPainted(page, name, [], null, c.devicePixels);
+    if (await layoutsWhileStill(page)) fail(`${name}: the page keeps laying itself out while nothing changes`);
     console.log(`ok: ${name}: ${c.fitsWidth ? 'fitted to the width' :
-      c.devicePixels + ' device pixels per screen pixel'}, no scrolling, controls in reach`);
+      c.devicePixels + ' device pixels per screen pixel'}, no scrolling, controls in reach, still when idle`);
     await context.close();
   }
 }
