@@ -257,8 +257,9 @@ async function offline(context, live) {
   const page = await context.newPage();
   await page.goto(`${live.url}/index.html?clock=${kClock}`);
   await started(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The first visit's worker takes charge of the page it was installed from.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null)
+      .catch(() => fail('no service worker takes charge of the page'));
   const cdp = await context.newCDPSession(page);
   const manifest = await cdp.send('Page.getAppManifest');
   if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
