@@ -238,7 +238,10 @@ var ZentavoPageLibrary = {
     }
     var canvas = ZentavoPage.canvas();
     canvas.getContext('2d').putImageData(img, 0, 0, x, y, w, h);
-    if (!canvas.dataset.firstFrameMs) canvas.dataset.firstFrameMs = performance.now().toFixed(1);
+    if (!canvas.dataset.firstFrameMs) {
+      canvas.dataset.firstFrameMs = performance.now().toFixed(1);
+      window.dispatchEvent(new Event('zentavo-first-frame'));
+    }
   },
 
   zentavo_page_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'free'],
