@@ -11,12 +11,15 @@ set -euo pipefail
 # Building and running the program: compiler, build tools, the libraries it
 # links and the font its glyphs are made from.
 run=(cmake ninja-build g++ pkg-config make libsdl2-dev libpng-dev libfreetype-dev xfonts-base)
+# D-Bus, for the accessibility bus that screen readers listen on.
+run+=(libsystemd-dev)
 # zentavo-cli as well: its statistics need Boost's distributions.
 cli=("${run[@]}" libboost-math-dev)
 # Every test: the real window under Xvfb with a window manager, the browser
 # version in chromium driven from Node.js, the install and package checks.
 test=("${cli[@]}" libgtest-dev libgmock-dev
   xvfb xdotool xclip x11-utils openbox python3
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils lintian netpbm dpkg-dev file
   appstream e2fsprogs
   emscripten chromium nodejs npm)
