@@ -26,6 +26,8 @@ test=("${cli[@]}" libgtest-dev libgmock-dev
 web=("${run[@]}" emscripten python3)
 package=("${cli[@]}" dpkg-dev file)
 bench=("${cli[@]}" libbenchmark-dev python3-matplotlib)
+# The real window's start-up on the accessibility bus.
+bench+=(dbus at-spi2-core)
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 
 words=("$@")
