@@ -53,8 +53,9 @@ const AccessibleNode& Named(const AccessibleTree& t, const std::string& name) {
   return t.nodes[0];
 }
 
-TEST(AccessibleTreeTest, TheFrameHoldsMenuBarButtonsInTabOrderFiguresAndStatus) {
-  const AccessibleTree t = BuildAccessibleTree("Program", MainScreen(), "Figures text", "", 1);
+TEST(AccessibleTreeTest, TheFrameHoldsMenuBarButtonsInTabOrderFiguresAndTheLastSentence) {
+  const AccessibleTree t =
+      BuildAccessibleTree("Program", MainScreen(), "Figures text", "Main opened.", 1);
   ASSERT_GE(t.nodes.size(), 2u);
   EXPECT_EQ(t.nodes[0].role, Role::kApplication);
   EXPECT_EQ(t.nodes[0].name, "Program");
@@ -64,9 +65,9 @@ TEST(AccessibleTreeTest, TheFrameHoldsMenuBarButtonsInTabOrderFiguresAndStatus) 
   EXPECT_EQ(t.nodes[1].name, "Main");
   EXPECT_EQ(ChildRoles(t, 1), (std::vector<Role>{Role::kMenuBar, Role::kPushButton,
                                                  Role::kPushButton, Role::kPushButton, Role::kText,
-                                                 Role::kStatusBar}));
-  EXPECT_EQ(ChildNames(t, 1),
-            (std::vector<std::string>{"", "First", "Second one", "Third", "Figures", ""}));
+                                                 Role::kNotification}));
+  EXPECT_EQ(ChildNames(t, 1), (std::vector<std::string>{"", "First", "Second one", "Third",
+                                                        "Figures", "Main opened."}));
   EXPECT_EQ(Named(t, "Figures").text, "Figures text");
   EXPECT_EQ(t.nodes[t.Focused()].name, "Second one");
   for (int c : t.nodes[1].children) EXPECT_EQ(t.nodes[c].parent, 1);
@@ -134,7 +135,7 @@ TEST(AccessibleTreeTest, AMessageIsAnAlertAndAQuestionADialogWithTheirTexts) {
                         {{{6, "Yes", true, true}, {7, "No", true, false}}, Role::kDialog}};
   for (const Case& c : cases) {
     const AccessibleTree t = BuildAccessibleTree("Program", Message(c.buttons), "", "", 2);
-    ASSERT_EQ(ChildRoles(t, 1), (std::vector<Role>{c.role, Role::kStatusBar}));
+    ASSERT_EQ(ChildRoles(t, 1), (std::vector<Role>{c.role}));
     const int dialog = t.nodes[1].children[0];
     EXPECT_EQ(t.nodes[dialog].name, "Notice");
     EXPECT_TRUE(t.nodes[dialog].Has(State::kModal));
@@ -155,20 +156,26 @@ TEST(AccessibleTreeTest, AMinimizedScreenIsAnIconifiedFrame) {
   EXPECT_FALSE(t.nodes[1].Has(State::kShowing));
 }
 
-TEST(AccessibleTreeTest, AnotherWindowGetsObjectsOfItsOwnButTheFrameAndStatusStay) {
-  const AccessibleTree one = BuildAccessibleTree("Program", MainScreen(), "", "", 1);
-  const AccessibleTree two = BuildAccessibleTree("Program", MainScreen(), "", "Said.", 2);
+TEST(AccessibleTreeTest, AnotherWindowGetsObjectsOfItsOwnButTheFrameAndNotificationStay) {
+  const AccessibleTree one = BuildAccessibleTree("Program", MainScreen(), "", "Said.", 1);
+  const AccessibleTree two = BuildAccessibleTree("Program", MainScreen(), "", "Said again.", 2);
   EXPECT_EQ(one.nodes[1].path, two.nodes[1].path);
   EXPECT_NE(Named(one, "First").path, Named(two, "First").path);
   EXPECT_EQ(one.Find(Named(two, "First").path), -1);
-  const AccessibleNode& status = two.nodes[two.nodes[1].children.back()];
-  EXPECT_EQ(status.role, Role::kStatusBar);
-  EXPECT_EQ(status.text, "Said.");
-  EXPECT_EQ(one.nodes[one.nodes[1].children.back()].path, status.path);
+  const AccessibleNode& notice = two.nodes[two.nodes[1].children.back()];
+  EXPECT_EQ(notice.role, Role::kNotification);
+  EXPECT_EQ(notice.name, "Said again.");
+  EXPECT_EQ(notice.text, "Said again.");
+  EXPECT_EQ(one.nodes[one.nodes[1].children.back()].path, notice.path);
+}
+
+TEST(AccessibleTreeTest, NothingSaidYetIsNoNotification) {
+  const AccessibleTree t = BuildAccessibleTree("Program", MainScreen(), "", "", 1);
+  for (const AccessibleNode& n : t.nodes) EXPECT_NE(n.role, Role::kNotification);
 }
 
 TEST(AccessibleTreeTest, EveryPathIsOneObjectsAndLiesUnderTheProtocolsPrefix) {
-  const AccessibleTree t = BuildAccessibleTree("Program", MainScreen(), "Figures", "", 3);
+  const AccessibleTree t = BuildAccessibleTree("Program", MainScreen(), "Figures", "Said.", 3);
   for (size_t i = 0; i < t.nodes.size(); ++i) {
     SCOPED_TRACE(t.nodes[i].path);
     EXPECT_EQ(t.Find(t.nodes[i].path), static_cast<int>(i));

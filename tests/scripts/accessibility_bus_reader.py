@@ -41,12 +41,19 @@ heard = []
 
 
 def on_event(event):
-    source = event.source
-    heard.append((event.type, source.name if source else "", event.any_data))
+    try:
+        source = event.source
+        name = source.name if source else ""
+        # A notification that shows is what a reader speaks at once.
+        if event.type == "object:state-changed:showing" and source and role(source) == "notification":
+            heard.append(("announcement", name, name))
+        heard.append((event.type, name, event.any_data))
+    except GLib.Error:
+        pass  # the program ended while the event was on its way
 
 
 pyatspi.Registry.registerEventListener(
-    on_event, "object:announcement", "focus:", "object:state-changed:focused",
+    on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
     "object:children-changed")
 
 
@@ -209,7 +216,7 @@ freq = frame_named("Frequency Analyzer")
 if not freq:
     fail(f"the frame reads {frame().name!r} after the action of \"Frequency Analyses\"")
 expect_screen("the action of \"Frequency Analyses\"", actions)
-if not within(5, lambda: heard_event("object:announcement", "Frequency Analyzer opened.")):
+if not within(5, lambda: heard_event("announcement", "Frequency Analyzer opened.")):
     fail(f"no announcement of the open: {heard}")
 ok("an announcement follows the open: \"Frequency Analyzer opened.\"")
 
@@ -243,7 +250,7 @@ label_text = " ".join(o.queryText().getText(0, -1) for o in walk(alert) if role(
 if role(alert) != "alert" or alert.name != "Frequency Analyses Help" or label_text != HELP:
     fail(f"the message box is a {role(alert)} {alert.name!r} reading {label_text!r}")
 expect_screen("the menu item's action", actions)
-if not within(5, lambda: heard_event("object:announcement", f"Frequency Analyses Help: {HELP}")):
+if not within(5, lambda: heard_event("announcement", f"Frequency Analyses Help: {HELP}")):
     fail(f"the message box was not announced: {heard}")
 ok("a message box's text is readable, and announced")
 act(alert, "push button", "OK")

@@ -90,7 +90,7 @@ AccessibilityBus::AccessibilityBus(sd_bus* bus, const std::string& application, 
     : bus_(bus), application_(application), requests_(std::move(requests)) {
   const char* name = nullptr;
   if (sd_bus_get_unique_name(bus_, &name) >= 0 && name) unique_name_ = name;
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, status_, window_generation_);
+  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
 }
 
 AccessibilityBus::~AccessibilityBus() {
@@ -130,7 +130,7 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
   screen_ = screen;
   figures_ = figures;
   AccessibleTree before = std::move(tree_);
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, status_, window_generation_);
+  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
   const AccessibleNode& frame = tree_.nodes[1];
   if (new_window) {
     for (int child : before.nodes[1].children) {
@@ -159,8 +159,9 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
                       });
     }
   }
-  // The host window is the reader's active window from the start.
-  if (first)
+  // The host window is the reader's active window from the start; a new
+  // window in it without a focused button is where the reader's focus is.
+  if (first || (new_window && tree_.Focused() < 0))
     EmitObjectEvent(frame.path, "org.a11y.atspi.Event.Window", "Activate", "", 0, 0,
                     [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", frame.name.c_str()); });
   EmitStateChanges(before);
@@ -205,16 +206,26 @@ void AccessibilityBus::EmitFocus(int index) {
 
 void AccessibilityBus::Announce(const std::string& sentence) {
   if (sentence.empty()) return;
-  const std::string& frame = tree_.nodes[1].path;
-  // Readers that know announcements speak this one; the others hear the
-  // status bar, a polite live region, change.
-  EmitObjectEvent(frame, kEventObject, "Announcement", "", 1, 0, [&](sd_bus_message* m) {
-    return sd_bus_message_append(m, "v", "s", sentence.c_str());
-  });
-  AccessibleTree before = tree_;
-  status_ = sentence;
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, status_, window_generation_);
-  EmitStateChanges(before);
+  const bool first = announced_.empty();
+  announced_ = sentence;
+  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
+  const AccessibleNode& frame = tree_.nodes[1];
+  const int index = frame.children.back();
+  const AccessibleNode& notice = tree_.nodes[index];
+  if (first) {
+    EmitObjectEvent(frame.path, kEventObject, "ChildrenChanged", "add",
+                    static_cast<int>(frame.children.size()) - 1, 0, [&](sd_bus_message* m) {
+                      return sd_bus_message_append(m, "v", "(so)", unique_name_.c_str(),
+                                                   notice.path.c_str());
+                    });
+  } else {
+    EmitObjectEvent(notice.path, kEventObject, "PropertyChange", "accessible-name", 0, 0,
+                    [&](sd_bus_message* m) {
+                      return sd_bus_message_append(m, "v", "s", notice.name.c_str());
+                    });
+  }
+  // A notification that shows is what readers speak at once.
+  EmitObjectEvent(notice.path, kEventObject, "StateChanged", "showing", 1, 0, AppendNothing);
 }
 
 void AccessibilityBus::EmitObjectEvent(const std::string& path, const char* interface,

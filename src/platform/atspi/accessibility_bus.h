@@ -86,7 +86,7 @@ class AccessibilityBus {
   AccessibleTree tree_;
   ScreenDescription screen_;
   std::string figures_;
-  std::string status_;
+  std::string announced_;
   int window_generation_ = 0;
   bool shown_ = false;
 };

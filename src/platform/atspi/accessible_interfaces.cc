@@ -152,7 +152,7 @@ const char* RoleName(AccessibleRole role) {
     case AccessibleRole::kMenuBar: return "menu bar";
     case AccessibleRole::kMenuItem: return "menu item";
     case AccessibleRole::kPushButton: return "push button";
-    case AccessibleRole::kStatusBar: return "status bar";
+    case AccessibleRole::kNotification: return "notification";
     case AccessibleRole::kText: return "text";
     case AccessibleRole::kApplication: return "application";
   }
@@ -179,15 +179,8 @@ int GetState(sd_bus_message* m, void* userdata, sd_bus_error* error) {
 }
 
 int GetAttributes(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-  const AccessibleNode* node = NodeOf(m, userdata);
-  if (!node) return Gone(error);
-  return ReplyWith(m, [&](sd_bus_message* reply) {
-    // The status bar says what was just announced: a polite live region.
-    if (node->role == AccessibleRole::kStatusBar)
-      return sd_bus_message_append(reply, "a{ss}", 2, "live", "polite", "container-live",
-                                   "polite");
-    return sd_bus_message_append(reply, "a{ss}", 0);
-  });
+  if (!NodeOf(m, userdata)) return Gone(error);
+  return ReplyWith(m, [](sd_bus_message* reply) { return sd_bus_message_append(reply, "a{ss}", 0); });
 }
 
 int GetApplication(sd_bus_message* m, void* userdata, sd_bus_error*) {

@@ -94,7 +94,7 @@ int AccessibleTree::Focused() const {
 }
 
 AccessibleTree BuildAccessibleTree(const std::string& application, const ScreenDescription& screen,
-                                   const std::string& figures, const std::string& status,
+                                   const std::string& figures, const std::string& announced,
                                    int window_generation) {
   AccessibleTree tree;
   TreeBuilder build(tree, window_generation);
@@ -136,10 +136,13 @@ AccessibleTree BuildAccessibleTree(const std::string& application, const ScreenD
                                 State::kVisible, State::kReadOnly, State::kMultiLine});
     build.SetText(text, figures);
   }
-  const int bar = build.Add(frame, std::string(kObjectPathPrefix) + "/status",
-                            AccessibleRole::kStatusBar, "",
-                            {State::kEnabled, State::kShowing, State::kVisible});
-  build.SetText(bar, status);
+  // Readers speak a notification when it shows.
+  if (!announced.empty()) {
+    const int notice = build.Add(frame, std::string(kObjectPathPrefix) + "/announcement",
+                                 AccessibleRole::kNotification, announced,
+                                 {State::kEnabled, State::kShowing, State::kVisible});
+    build.SetText(notice, SpokenText(announced));
+  }
   return tree;
 }
 

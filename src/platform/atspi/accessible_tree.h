@@ -21,9 +21,9 @@ enum class AccessibleRole : uint32_t {
   kMenuBar = 34,
   kMenuItem = 35,
   kPushButton = 43,
-  kStatusBar = 54,
   kText = 61,
   kApplication = 75,
+  kNotification = 101,
 };
 
 enum class AccessibleState : uint32_t {
@@ -75,11 +75,12 @@ constexpr const char* kObjectPathPrefix = "/org/a11y/atspi/accessible";
 // The tree for screen: the frame is named after the window with the focus
 // and holds its menu bar, its push buttons in Tab order (or its dialog, with
 // the dialog's texts and buttons), its figures as a read-only text, and a
-// status bar with the last thing announced. window_generation goes into the
+// notification with the last sentence announced, once there is one.
+// window_generation goes into the
 // paths of everything inside the frame, so that a window that replaces
 // another gets objects of its own.
 AccessibleTree BuildAccessibleTree(const std::string& application, const ScreenDescription& screen,
-                                   const std::string& figures, const std::string& status,
+                                   const std::string& figures, const std::string& announced,
                                    int window_generation);
 
 }  // namespace zentavo
