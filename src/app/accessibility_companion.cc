@@ -20,7 +20,8 @@ void AccessibilityCompanion::Start(std::function<void()> wake) {
   std::string why_not;
   bus_ = AccessibilityBus::Join(application_, std::move(requests), &why_not);
   if (!bus_) {
-    if (!why_not.empty()) std::cerr << "zentavo: screen readers cannot reach the window: " << why_not << "\n";
+    if (!why_not.empty())
+      std::cerr << "zentavo: screen readers cannot reach the window: " << why_not << "\n";
     return;
   }
   waiter_ = std::make_unique<BusWaiter>(std::move(wake));

@@ -14,7 +14,8 @@ namespace {
 class Environment {
  public:
   void Set(const char* name, const char* value) {
-    saved_.push_back({name, std::getenv(name) ? std::getenv(name) : "", std::getenv(name) != nullptr});
+    saved_.push_back(
+        {name, std::getenv(name) ? std::getenv(name) : "", std::getenv(name) != nullptr});
     if (value) {
       setenv(name, value, 1);
     } else {

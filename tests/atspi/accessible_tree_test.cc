@@ -17,7 +17,8 @@ ScreenDescription MainScreen() {
   ScreenDescription s;
   s.windows = {"Main"};
   s.title = "Main";
-  s.buttons = {{1000, "First", true, false}, {1001, "  Second  one ", true, true},
+  s.buttons = {{1000, "First", true, false},
+               {1001, "  Second  one ", true, true},
                {1002, "Third", true, false}};
   s.menu = {{"File", 0, {{"Open", 101, {}, false}, {"Close", 102, {}, true}}, false},
             {"Numbers", 0, {{"Row", 0, {{"7", 607, {}, false}}, false}}, false}};
@@ -63,9 +64,9 @@ TEST(AccessibleTreeTest, TheFrameHoldsMenuBarButtonsInTabOrderFiguresAndTheLastS
   EXPECT_EQ(t.nodes[0].children, std::vector<int>{1});
   EXPECT_EQ(t.nodes[1].role, Role::kFrame);
   EXPECT_EQ(t.nodes[1].name, "Main");
-  EXPECT_EQ(ChildRoles(t, 1), (std::vector<Role>{Role::kMenuBar, Role::kPushButton,
-                                                 Role::kPushButton, Role::kPushButton, Role::kText,
-                                                 Role::kNotification}));
+  EXPECT_EQ(ChildRoles(t, 1),
+            (std::vector<Role>{Role::kMenuBar, Role::kPushButton, Role::kPushButton,
+                               Role::kPushButton, Role::kText, Role::kNotification}));
   EXPECT_EQ(ChildNames(t, 1), (std::vector<std::string>{"", "First", "Second one", "Third",
                                                         "Figures", "Main opened."}));
   EXPECT_EQ(Named(t, "Figures").text, "Figures text");
@@ -83,7 +84,8 @@ TEST(AccessibleTreeTest, ButtonsCarryTheirStatesAndPressTheirId) {
     bool focused;
     int id;
   };
-  const Case cases[] = {{"First", true, false, 1000}, {"Second one", true, true, 1001},
+  const Case cases[] = {{"First", true, false, 1000},
+                        {"Second one", true, true, 1001},
                         {"Third", false, false, 1002}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

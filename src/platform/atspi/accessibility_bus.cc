@@ -40,7 +40,7 @@ bool FindAccessibilityBus(std::string* address) {
   sd_bus_error error = SD_BUS_ERROR_NULL;
   sd_bus_message* reply = nullptr;
   int r = sd_bus_call_method(bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                         &error, &reply, "");
+                             &error, &reply, "");
   const char* found = nullptr;
   if (r >= 0) r = sd_bus_message_read(reply, "s", &found);
   if (r >= 0 && found) *address = found;
@@ -70,8 +70,7 @@ int AppendNothing(sd_bus_message* m) { return sd_bus_message_append(m, "v", "i",
 }  // namespace
 
 std::unique_ptr<AccessibilityBus> AccessibilityBus::Join(const std::string& application,
-                                                         Requests requests,
-                                                         std::string* why_not) {
+                                                         Requests requests, std::string* why_not) {
   // The switch that every toolkit's bridge honours.
   why_not->clear();
   if (const char* off = std::getenv("NO_AT_BRIDGE"); off && std::strcmp(off, "1") == 0)
@@ -121,7 +120,8 @@ bool AccessibilityBus::Register(std::string* why_not) {
 
 void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& figures) {
   // Another window in front, or one more or fewer: new objects for it.
-  const bool new_window = !shown_ || screen.windows != screen_.windows || screen.title != screen_.title;
+  const bool new_window =
+      !shown_ || screen.windows != screen_.windows || screen.title != screen_.title;
   const bool new_figures = figures != figures_;
   if (shown_ && !new_window && !new_figures && screen == screen_) return;
   if (new_window) ++window_generation_;
@@ -133,10 +133,11 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
   tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
   const AccessibleNode& frame = tree_.nodes[1];
   if (new_window) {
-    for (int child : before.nodes[1].children) {
-      const std::string& path = before.nodes[child].path;
+    const std::vector<int>& gone = before.nodes[1].children;
+    for (size_t i = 0; i < gone.size(); ++i) {
+      const std::string& path = before.nodes[gone[i]].path;
       if (tree_.Find(path) >= 0) continue;
-      EmitObjectEvent(frame.path, kEventObject, "ChildrenChanged", "remove", 0, 0,
+      EmitObjectEvent(frame.path, kEventObject, "ChildrenChanged", "remove", static_cast<int>(i), 0,
                       [&](sd_bus_message* m) {
                         return sd_bus_message_append(m, "v", "(so)", unique_name_.c_str(),
                                                      path.c_str());
@@ -162,12 +163,14 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
   // The host window is the reader's active window from the start; a new
   // window in it without a focused button is where the reader's focus is.
   if (first || (new_window && tree_.Focused() < 0))
-    EmitObjectEvent(frame.path, "org.a11y.atspi.Event.Window", "Activate", "", 0, 0,
-                    [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", frame.name.c_str()); });
+    EmitObjectEvent(
+        frame.path, "org.a11y.atspi.Event.Window", "Activate", "", 0, 0,
+        [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", frame.name.c_str()); });
   EmitStateChanges(before);
   const int focused = tree_.Focused();
   const int was_focused = before.Focused();
-  if (focused >= 0 && (was_focused < 0 || before.nodes[was_focused].path != tree_.nodes[focused].path))
+  if (focused >= 0 &&
+      (was_focused < 0 || before.nodes[was_focused].path != tree_.nodes[focused].path))
     EmitFocus(focused);
 }
 
@@ -219,10 +222,9 @@ void AccessibilityBus::Announce(const std::string& sentence) {
                                                    notice.path.c_str());
                     });
   } else {
-    EmitObjectEvent(notice.path, kEventObject, "PropertyChange", "accessible-name", 0, 0,
-                    [&](sd_bus_message* m) {
-                      return sd_bus_message_append(m, "v", "s", notice.name.c_str());
-                    });
+    EmitObjectEvent(
+        notice.path, kEventObject, "PropertyChange", "accessible-name", 0, 0,
+        [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", notice.name.c_str()); });
   }
   // A notification that shows is what readers speak at once.
   EmitObjectEvent(notice.path, kEventObject, "StateChanged", "showing", 1, 0, AppendNothing);

@@ -41,8 +41,8 @@ class AccessibilityBus {
   // there is none (no session bus, no accessibility bus on it,
   // NO_AT_BRIDGE=1), *why_not then empty, or when it will not take the
   // program, *why_not then saying why.
-  static std::unique_ptr<AccessibilityBus> Join(const std::string& application,
-                                                Requests requests, std::string* why_not);
+  static std::unique_ptr<AccessibilityBus> Join(const std::string& application, Requests requests,
+                                                std::string* why_not);
   ~AccessibilityBus();
   AccessibilityBus(const AccessibilityBus&) = delete;
   AccessibilityBus& operator=(const AccessibilityBus&) = delete;

@@ -100,7 +100,8 @@ int GetChildAtIndex(sd_bus_message* m, void* userdata, sd_bus_error* error) {
   int r = sd_bus_message_read(m, "i", &i);
   if (r < 0) return r;
   const int child = i >= 0 && i < static_cast<int>(node->children.size()) ? node->children[i] : -1;
-  return ReplyWith(m, [&](sd_bus_message* reply) { return AppendNode(reply, BusOf(userdata), child); });
+  return ReplyWith(
+      m, [&](sd_bus_message* reply) { return AppendNode(reply, BusOf(userdata), child); });
 }
 
 int GetChildren(sd_bus_message* m, void* userdata, sd_bus_error* error) {
@@ -180,7 +181,8 @@ int GetState(sd_bus_message* m, void* userdata, sd_bus_error* error) {
 
 int GetAttributes(sd_bus_message* m, void* userdata, sd_bus_error* error) {
   if (!NodeOf(m, userdata)) return Gone(error);
-  return ReplyWith(m, [](sd_bus_message* reply) { return sd_bus_message_append(reply, "a{ss}", 0); });
+  return ReplyWith(m,
+                   [](sd_bus_message* reply) { return sd_bus_message_append(reply, "a{ss}", 0); });
 }
 
 int GetApplication(sd_bus_message* m, void* userdata, sd_bus_error*) {
@@ -282,8 +284,8 @@ int GetActionName(sd_bus_message* m, void*, sd_bus_error*) { return ActionWord(m
 int GetActionDescription(sd_bus_message* m, void* userdata, sd_bus_error* error) {
   const AccessibleNode* node = NodeOf(m, userdata);
   if (!node) return Gone(error);
-  return ActionWord(m, node->action == AccessibleAction::kPress ? "Presses the button"
-                                                                : "Chooses the menu item");
+  return ActionWord(
+      m, node->action == AccessibleAction::kPress ? "Presses the button" : "Chooses the menu item");
 }
 
 int GetKeyBinding(sd_bus_message* m, void*, sd_bus_error*) { return ActionWord(m, ""); }
@@ -363,7 +365,9 @@ int TextByBoundary(sd_bus_message* m, void* userdata, sd_bus_error* error, int s
   return ReplyUnit(m, *node, offset, UnitOfBoundary(boundary), step);
 }
 
-int GetTextAtOffset(sd_bus_message* m, void* u, sd_bus_error* e) { return TextByBoundary(m, u, e, 0); }
+int GetTextAtOffset(sd_bus_message* m, void* u, sd_bus_error* e) {
+  return TextByBoundary(m, u, e, 0);
+}
 int GetTextBeforeOffset(sd_bus_message* m, void* u, sd_bus_error* e) {
   return TextByBoundary(m, u, e, -1);
 }
@@ -396,7 +400,8 @@ int GetNSelections(sd_bus_message* m, void*, sd_bus_error*) {
 }
 
 int NoAttributes(sd_bus_message* m, void*, sd_bus_error*) {
-  return ReplyWith(m, [](sd_bus_message* reply) { return sd_bus_message_append(reply, "a{ss}", 0); });
+  return ReplyWith(m,
+                   [](sd_bus_message* reply) { return sd_bus_message_append(reply, "a{ss}", 0); });
 }
 
 // The whole text is one run without attributes.
@@ -452,8 +457,7 @@ int GetItems(sd_bus_message* m, void*, sd_bus_error*) {
 }
 
 const sd_bus_vtable kCacheTable[] = {
-    SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("GetItems", "", "a((so)(so)(so)iiassusau)", GetItems, 0),
+    SD_BUS_VTABLE_START(0), SD_BUS_METHOD("GetItems", "", "a((so)(so)(so)iiassusau)", GetItems, 0),
     SD_BUS_VTABLE_END};
 
 // --- Which object carries which interface ------------------------------
@@ -488,8 +492,8 @@ bool AddAccessibleInterfaces(sd_bus* connection, AccessibilityBus* bus,
   };
   for (const Interface& i : interfaces) {
     sd_bus_slot* slot = nullptr;
-    const int r =
-        sd_bus_add_fallback_vtable(connection, &slot, kObjectPathPrefix, i.name, i.table, i.find, bus);
+    const int r = sd_bus_add_fallback_vtable(connection, &slot, kObjectPathPrefix, i.name, i.table,
+                                             i.find, bus);
     if (r < 0) {
       *why_not = std::string("the bus refused the ") + i.name + " interface: " + std::strerror(-r);
       return false;

@@ -26,7 +26,8 @@ char32_t AccessibleText::CharacterAt(int offset) const {
   const unsigned char lead = static_cast<unsigned char>(text_[from]);
   if (length == 1) return lead;
   char32_t c = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text_[from + i]) & 0x3F);
+  for (size_t i = 1; i < length; ++i)
+    c = (c << 6) | (static_cast<unsigned char>(text_[from + i]) & 0x3F);
   return c;
 }
 

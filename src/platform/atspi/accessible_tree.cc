@@ -50,9 +50,9 @@ class TreeBuilder {
       std::vector<State> states = {State::kVisible};
       if (showing) states.push_back(State::kShowing);
       if (!item.grayed) states.insert(states.end(), {State::kEnabled, State::kSensitive});
-      const int index = Add(parent, item_path,
-                            item.IsPopup() ? AccessibleRole::kMenu : AccessibleRole::kMenuItem,
-                            item.text, states);
+      const int index =
+          Add(parent, item_path, item.IsPopup() ? AccessibleRole::kMenu : AccessibleRole::kMenuItem,
+              item.text, states);
       if (item.IsPopup()) {
         AddMenuItems(index, item.items, item_path, false);
       } else {
@@ -106,8 +106,9 @@ AccessibleTree BuildAccessibleTree(const std::string& application, const ScreenD
                               screen.title, frame_states);
   if (!screen.menu.empty()) {
     const std::string bar_path = build.Inside("menu");
-    const int bar = build.Add(frame, bar_path, AccessibleRole::kMenuBar, "",
-                              {State::kEnabled, State::kSensitive, State::kShowing, State::kVisible});
+    const int bar =
+        build.Add(frame, bar_path, AccessibleRole::kMenuBar, "",
+                  {State::kEnabled, State::kSensitive, State::kShowing, State::kVisible});
     build.AddMenuItems(bar, screen.menu, bar_path, true);
   }
   if (screen.texts.empty()) {

@@ -51,9 +51,9 @@ struct AccessibleNode {
   int parent = -1;  // index in the tree; -1 for the application
   std::vector<int> children;
   AccessibleAction action = AccessibleAction::kNone;
-  int command = 0;     // the button's id or the menu item's command
+  int command = 0;  // the button's id or the menu item's command
   bool has_text = false;
-  std::string text;    // what the text interface gives, when has_text
+  std::string text;  // what the text interface gives, when has_text
 
   bool Has(AccessibleState state) const;
 };

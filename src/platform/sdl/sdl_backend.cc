@@ -44,8 +44,8 @@ bool DriverHasNoScreen() {
 // Waits for events (an idle program uses no CPU), hands every event at hand
 // to the desktop, and only then paints and presents once for all of them.
 // False when SDL can no longer deliver events.
-bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host,
-                WindowCompanion* companion, Uint32 companion_event) {
+bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host, WindowCompanion* companion,
+                Uint32 companion_event) {
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -141,7 +141,9 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
       // included, beside a minimal SDL program that does the same.
       const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
       AcceptRaiseRequests(true);
-      if (!first_frame_only && !PumpEvents(desktop, *screen, host_actions, companion, companion_event)) status = 1;
+      if (!first_frame_only &&
+          !PumpEvents(desktop, *screen, host_actions, companion, companion_event))
+        status = 1;
       if (companion) companion->Stop();
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
