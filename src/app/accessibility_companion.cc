@@ -45,6 +45,12 @@ void AccessibilityCompanion::ScreenChanged() {
   waiter_->Watch(bus_->NextWait());
 }
 
+void AccessibilityCompanion::HostFocus(bool focused) {
+  if (!bus_) return;
+  bus_->SetHostActive(focused);
+  waiter_->Watch(bus_->NextWait());
+}
+
 void AccessibilityCompanion::Stop() {
   waiter_.reset();
   bus_.reset();

@@ -23,6 +23,7 @@ class AccessibilityCompanion : public WindowCompanion {
   void Start(std::function<void()> wake) override;
   void Dispatch() override;
   void ScreenChanged() override;
+  void HostFocus(bool focused) override;
   void Stop() override;
 
  private:

@@ -54,7 +54,7 @@ def on_event(event):
 
 pyatspi.Registry.registerEventListener(
     on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
-    "object:children-changed")
+    "object:children-changed", "window:activate", "window:deactivate")
 
 
 def pump(seconds):
@@ -207,6 +207,27 @@ if not within(5, lambda: heard_event("focus:", name=MAIN_BUTTONS[1])):
     fail(f"no focus event came for {MAIN_BUTTONS[1]!r}: {heard}")
 ok("Tab moves the focused object, and the bus hears of it")
 actions = "key:Tab key:Tab"
+
+# --- The host window's keyboard focus ----------------------------------------------
+def x_window(*search):
+    return subprocess.run(["xdotool", "search", *search], check=True, capture_output=True,
+                          text=True).stdout.split()[0]
+
+
+window = x_window("--name", "Calvoria")
+root = re.search(r"Window id: (0x[0-9a-f]+)",
+                 subprocess.run(["xwininfo", "-root"], check=True, capture_output=True,
+                                text=True).stdout).group(1)
+forget_heard()
+subprocess.run(["xdotool", "windowfocus", root], check=True)
+if not within(10, lambda: not has(frame(), pyatspi.STATE_ACTIVE) and heard_event("window:deactivate")):
+    fail(f"the frame stays active when the window loses the keyboard: {heard}")
+forget_heard()
+subprocess.run(["xdotool", "windowfocus", window], check=True)
+if not within(10, lambda: has(frame(), pyatspi.STATE_ACTIVE) and heard_event("window:activate")
+              and heard_event("focus:", name=MAIN_BUTTONS[1])):
+    fail(f"back in the window, the reader hears neither the window nor the focus: {heard}")
+ok("the frame is active while the window has the keyboard, and the reader hears it come back")
 
 # --- A button's action opens its window ----------------------------------------
 forget_heard()

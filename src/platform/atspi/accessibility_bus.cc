@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <systemd/sd-bus.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -89,7 +90,7 @@ AccessibilityBus::AccessibilityBus(sd_bus* bus, const std::string& application, 
     : bus_(bus), application_(application), requests_(std::move(requests)) {
   const char* name = nullptr;
   if (sd_bus_get_unique_name(bus_, &name) >= 0 && name) unique_name_ = name;
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
+  tree_ = Build();
 }
 
 AccessibilityBus::~AccessibilityBus() {
@@ -130,7 +131,7 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
   screen_ = screen;
   figures_ = figures;
   AccessibleTree before = std::move(tree_);
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
+  tree_ = Build();
   const AccessibleNode& frame = tree_.nodes[1];
   if (new_window) {
     const std::vector<int>& gone = before.nodes[1].children;
@@ -174,12 +175,37 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
     EmitFocus(focused);
 }
 
+AccessibleTree AccessibilityBus::Build() const {
+  AccessibleTree tree =
+      BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
+  if (!host_active_) {
+    std::vector<AccessibleState>& states = tree.nodes[1].states;
+    states.erase(std::find(states.begin(), states.end(), AccessibleState::kActive));
+  }
+  return tree;
+}
+
+void AccessibilityBus::SetHostActive(bool active) {
+  if (active == host_active_) return;
+  host_active_ = active;
+  AccessibleTree before = tree_;
+  tree_ = Build();
+  const AccessibleNode& frame = tree_.nodes[1];
+  EmitObjectEvent(
+      frame.path, "org.a11y.atspi.Event.Window", active ? "Activate" : "Deactivate", "", 0, 0,
+      [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", frame.name.c_str()); });
+  EmitStateChanges(before);
+  // Back in the window, the reader hears where the focus is.
+  const int focused = tree_.Focused();
+  if (active && focused >= 0) EmitFocus(focused);
+}
+
 void AccessibilityBus::EmitStateChanges(const AccessibleTree& before) {
   static constexpr AccessibleState kFollowed[] = {
-      AccessibleState::kFocused, AccessibleState::kEnabled, AccessibleState::kSensitive,
-      AccessibleState::kIconified, AccessibleState::kShowing};
-  static constexpr const char* kFollowedNames[] = {"focused", "enabled", "sensitive", "iconified",
-                                                   "showing"};
+      AccessibleState::kFocused,   AccessibleState::kEnabled, AccessibleState::kSensitive,
+      AccessibleState::kIconified, AccessibleState::kShowing, AccessibleState::kActive};
+  static constexpr const char* kFollowedNames[] = {"focused",   "enabled", "sensitive",
+                                                   "iconified", "showing", "active"};
   for (const AccessibleNode& node : tree_.nodes) {
     const int old = before.Find(node.path);
     if (old < 0) continue;
@@ -211,7 +237,7 @@ void AccessibilityBus::Announce(const std::string& sentence) {
   if (sentence.empty()) return;
   const bool first = announced_.empty();
   announced_ = sentence;
-  tree_ = BuildAccessibleTree(application_, screen_, figures_, announced_, window_generation_);
+  tree_ = Build();
   const AccessibleNode& frame = tree_.nodes[1];
   const int index = frame.children.back();
   const AccessibleNode& notice = tree_.nodes[index];

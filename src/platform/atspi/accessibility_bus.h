@@ -51,6 +51,8 @@ class AccessibilityBus {
   void Show(const ScreenDescription& screen, const std::string& figures);
   // A sentence for readers to speak at once.
   void Announce(const std::string& sentence);
+  // The host desktop gave the program's window the keyboard, or took it.
+  void SetHostActive(bool active);
 
   Wait NextWait() const;
   // Handles what came in; false when the connection is gone.
@@ -68,7 +70,7 @@ class AccessibilityBus {
  private:
   AccessibilityBus(sd_bus* bus, const std::string& application, Requests requests);
   bool Register(std::string* why_not);
-  void Replace(AccessibleTree tree);
+  AccessibleTree Build() const;
   void EmitObjectEvent(const std::string& path, const char* interface, const char* member,
                        const std::string& detail, int detail1, int detail2,
                        const std::function<int(sd_bus_message*)>& append_value);
@@ -89,6 +91,7 @@ class AccessibilityBus {
   std::string announced_;
   int window_generation_ = 0;
   bool shown_ = false;
+  bool host_active_ = true;
 };
 
 }  // namespace zentavo

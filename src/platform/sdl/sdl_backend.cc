@@ -62,6 +62,10 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host, WindowCo
         companion->Dispatch();
         continue;
       }
+      if (companion && e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        companion->HostFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());

@@ -24,6 +24,8 @@ class WindowCompanion {
   // After the first frame and after every round of events that changed
   // the screen.
   virtual void ScreenChanged() = 0;
+  // The host desktop gave the window the keyboard (true) or took it away.
+  virtual void HostFocus(bool focused) = 0;
   // Before the window closes: wake is not called any more.
   virtual void Stop() = 0;
 };
