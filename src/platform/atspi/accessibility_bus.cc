@@ -163,7 +163,7 @@ void AccessibilityBus::Show(const ScreenDescription& screen, const std::string& 
   }
   // The host window is the reader's active window from the start; a new
   // window in it without a focused button is where the reader's focus is.
-  if (first || (new_window && tree_.Focused() < 0))
+  if (host_active_ && (first || (new_window && tree_.Focused() < 0)))
     EmitObjectEvent(
         frame.path, "org.a11y.atspi.Event.Window", "Activate", "", 0, 0,
         [&](sd_bus_message* m) { return sd_bus_message_append(m, "v", "s", frame.name.c_str()); });
