@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/atspi/accessibility_bus.h"
 #include "platform/atspi/bus_waiter.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "platform/atspi/accessible_interfaces.h"
 #include "platform/atspi/accessible_text.h"

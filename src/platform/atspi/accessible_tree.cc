@@ -1,6 +1,7 @@
 #include "platform/atspi/accessible_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zentavo {
 namespace {
