@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/accessibility_companion.h"
 #include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
 
   RunningProgram& program = *started.program;
   RealWindowHost host(program.app());
+  const std::string title = "Calvoria 'Zentavo' Lottery Analyzer";
+  AccessibilityCompanion screen_reader(program.app(), title);
   SdlWindowOptions window;
   window.scale = options.scale;
   std::string warning;
@@ -47,6 +50,5 @@ int main(int argc, char** argv) {
       std::cerr << "zentavo: the window's size was not kept for the next start: " << error << "\n";
     }
   };
-  return RunSdlBackend(program.desktop(), "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(),
-                       &host, window);
+  return RunSdlBackend(program.desktop(), title, ProgramIconImage(), &host, &screen_reader, window);
 }
