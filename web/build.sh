@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into a static folder of three files
-# (index.html, zentavo.js, zentavo.wasm) with Debian's emscripten:
+# Builds the browser version into a static folder of five files
+# (index.html, zentavo.js, zentavo.wasm, and the CSV check's worker,
+# zentavo-csv-check.js and zentavo-csv-check.wasm) with Debian's emscripten:
 #
 #   web/build.sh FONT_TABLE TREE_DIR OUT_DIR
 #
@@ -42,5 +43,6 @@ emcmake cmake -S "$source_dir/web" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Releas
 cmake --build "$tree" -j "${JOBS:-2}"
 
 mkdir -p "$out"
-cp "$source_dir/src/app/web/index.html" "$tree/zentavo.js" "$tree/zentavo.wasm" "$out/"
+cp "$source_dir/src/app/web/index.html" "$tree/zentavo.js" "$tree/zentavo.wasm" \
+  "$tree/zentavo-csv-check.js" "$tree/zentavo-csv-check.wasm" "$out/"
 echo "The browser version is in $out"

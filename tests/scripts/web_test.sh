@@ -2,7 +2,8 @@
 # The browser version in Debian's chromium, driven with Playwright: after
 # every step of a tour of windows the canvas must equal, pixel for pixel,
 # what `zentavo-cli render` draws for the same actions; a draw entered in the
-# page must be found again after a reload; a second tab must take no input.
+# page must be found again after a reload; a second tab must take no input;
+# a CSV upload keeps to the bounds of the import and never holds up the page.
 #
 #   bash web_test.sh BUILD_DIR SOURCE_DIR
 #
@@ -65,3 +66,4 @@ fi
 cp "$source_dir"/web/test/*.mjs "$driver/"
 
 ZENTAVO_CHROMIUM=$chromium node "$driver/tour.mjs" "$build/web-site" "$cli" "$work"
+ZENTAVO_CHROMIUM=$chromium node "$driver/upload.mjs" "$build/web-site"
