@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
   if (subcommand) {
     const zentavo::PrivacyProblem problem = zentavo::DataFilesProblem();
     if (problem.found()) {
-      std::cerr << zentavo::RefusalText("zentavo-cli " + command, problem);
+      const bool undo = command == "journal" && !args.empty() && args[0] == "undo";
+      std::cerr << zentavo::RefusalText("zentavo-cli " + command + (undo ? " undo" : ""), problem);
       return kExitFailure;
     }
   }
