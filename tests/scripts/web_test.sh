@@ -3,7 +3,9 @@
 # every step of a tour of windows the canvas must equal, pixel for pixel,
 # what `zentavo-cli render` draws for the same actions; a draw entered in the
 # page must be found again after a reload; a second tab must take no input;
-# a CSV upload keeps to the bounds of the import and never holds up the page.
+# Tab in the page must move as the program's Tab does; axe-core must find no
+# violation in any window; a CSV upload keeps to the bounds of the import and
+# never holds up the page.
 #
 #   bash web_test.sh BUILD_DIR SOURCE_DIR
 #
