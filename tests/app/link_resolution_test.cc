@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <cstdlib>
+#include <ios>
 #include <string>
+#include <vector>
 
 #include "temp_home.h"
 
