@@ -1,22 +1,23 @@
 // "Add draws from a CSV file", the page's side: a worker of its own
 // (zentavo-csv-check.js, built from csv_check_worker.cc) reads the file in
 // pieces and checks it, so that the page goes on answering however large or
-// faulty the file is; a line beside the control says how far it got. The
+// faulty the file is; a line under the controls says how far it got. The
 // program bounds the file's size before it is read and adds the draws the
 // check found.
 var ZentavoCsvUploadLibrary = {
   $ZentavoCsvUpload__deps: ['$ZentavoPage', '$stringToNewUTF8', 'malloc', 'free'],
   $ZentavoCsvUpload: {
     // The line that says how far the reading and the check got; made
-    // beside the file controls on first use.
+    // under the file controls on first use, and out of the layout while
+    // it is empty.
     progressLine: function(input) {
       var line = document.getElementById('csv-progress');
       if (line) return line;
-      line = document.createElement('span');
+      line = document.createElement('p');
       line.id = 'csv-progress';
       line.setAttribute('role', 'status');
       var controls = document.getElementById('files') || input.parentNode;
-      controls.appendChild(line);
+      controls.parentNode.insertBefore(line, controls.nextSibling);
       return line;
     },
 
