@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser version into a static folder with Debian's emscripten:
 # the page (index.html), its glue (zentavo.js) and module (zentavo.wasm),
-# the web app manifest with its icons, and the service worker that keeps
-# them for starts without a network.
+# the worker that checks an uploaded CSV file (zentavo-csv-check.js and
+# zentavo-csv-check.wasm), the web app manifest with its icons, and the
+# service worker that keeps them for starts without a network.
 #
 #   web/build.sh FONT_TABLE TREE_DIR OUT_DIR
 #
@@ -51,13 +52,14 @@ cmake --build "$tree" -j "${JOBS:-2}"
 
 mkdir -p "$out"
 page=$source_dir/src/app/web
-cp "$page/index.html" "$page/manifest.webmanifest" "$tree/zentavo.js" "$tree/zentavo.wasm" "$out/"
+cp "$page/index.html" "$page/manifest.webmanifest" "$tree/zentavo.js" "$tree/zentavo.wasm" \
+  "$tree/zentavo-csv-check.js" "$tree/zentavo-csv-check.wasm" "$out/"
 for size in 32 192 512; do
   "$gen_icons" "$size" "$out/icon-$size.png"
 done
 # The cache of the service worker is named after the content of the build,
 # so that a new build is a new cache and the same build the same one.
-build_id=$(cd "$out" && cat index.html manifest.webmanifest zentavo.js zentavo.wasm icon-*.png |
+build_id=$(cd "$out" && cat index.html manifest.webmanifest zentavo.js zentavo.wasm zentavo-csv-check.* icon-*.png |
   sha256sum | cut -c1-16)
 sed "s/@ZENTAVO_BUILD@/$build_id/" "$page/service-worker.js" >"$out/service-worker.js"
 echo "The browser version is in $out"

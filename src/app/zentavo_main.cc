@@ -5,6 +5,7 @@
 
 #include "app/accessibility_companion.h"
 #include "app/support/native_services.h"
+#include "app/support/private_data.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
 #include "app/support/start_options.h"
@@ -18,6 +19,13 @@ int main(int argc, char** argv) {
   using namespace zentavo;
   StartOptions options;
   if (std::optional<int> answered = AnswerStartOptions(argc, argv, &options)) return *answered;
+  // Files that another user could have put there or can change would make
+  // that user's lock or journal this program's: it does not start over them.
+  const PrivacyProblem problem = DataFilesProblem();
+  if (problem.found()) {
+    std::cerr << RefusalText("zentavo", problem);
+    return 1;
+  }
   NativeServices services;
   StartedProgram started = StartProgram(services.services(), DrawHistory::BuiltIn());
   // A second copy ends at once, before any window exists, and brings the

@@ -8,6 +8,7 @@
 var kVersion = '@ZENTAVO_BUILD@';
 var kCache = 'zentavo-' + kVersion;
 var kFiles = ['./', 'index.html', 'zentavo.js', 'zentavo.wasm', 'manifest.webmanifest',
+              'zentavo-csv-check.js', 'zentavo-csv-check.wasm',
               'icon-32.png', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', function(event) {

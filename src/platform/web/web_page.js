@@ -334,9 +334,7 @@ var ZentavoPageLibrary = {
                          UTF8ToString(fileName));
   },
 
-  // The file's bytes go over as they are, NULs and all, so that the C++
-  // reader sees what the native import would see.
-  zentavo_page_files_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'malloc', 'free'],
+  zentavo_page_files_listen__deps: ['$ZentavoPage', '$ZentavoCsvUpload'],
   zentavo_page_files_listen: function(files) {
     var controls = ZentavoPage.fileControls();
     var download = controls[0];
@@ -347,23 +345,7 @@ var ZentavoPageLibrary = {
     ZentavoPage.listen(download, 'click', function() { _zentavo_web_export_csv(files); });
     ZentavoPage.listen(input, 'change', function() {
       var file = input.files && input.files[0];
-      if (!file) return;
-      file.arrayBuffer().then(function(buffer) {
-        var bytes = new Uint8Array(buffer);
-        var at = _malloc(Math.max(1, bytes.length));
-        if (!at) {
-          ZentavoPage.tell(false, file.name + ' is too large to read; nothing was added.');
-          return;
-        }
-        HEAPU8.set(bytes, at);
-        var name = stringToNewUTF8(file.name);
-        _zentavo_web_import_csv(files, name, at, bytes.length);
-        _free(name);
-        _free(at);
-      }, function(e) {
-        ZentavoPage.tell(false, file.name + ' could not be read: ' + ZentavoPage.reason(e) +
-                         '; nothing was added.');
-      }).finally(function() { input.value = ''; });
+      if (file) ZentavoCsvUpload.start(files, input, file);
     });
   },
 
