@@ -66,7 +66,7 @@ for shot in "${shots[@]}"; do
 done
 if ! XDG_DATA_HOME="$private/data" XDG_RUNTIME_DIR="$private/run" \
     "$cli" render --clock "$clock" --each "$list"; then
-  echo "$0: the render failed; the line it names is one of: ${shots[*]%%|*}" >&2
+  echo "$0: the render failed; line N of its list is the N-th of the shots above" >&2
   exit 1
 fi
 
