@@ -2,8 +2,8 @@
 # render --each makes the pictures of a list in one run, each as a run of
 # its own would make it: from a fresh start, with the draws saved for the
 # pictures before it read back from the journal. A bad list makes nothing;
-# a line that fails stops the run there, the pictures before it whole, no
-# file of a later line touched.
+# a line that fails stops the run there, the pictures before it whole, and
+# nothing of any line half written.
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
@@ -82,6 +82,35 @@ grep -q "$work/fails line 2: " "$work/err" || fail "the message does not name li
 [ ! -e "$work/each/b.png" ] || fail "the failing line wrote its picture"
 [ "$(cat "$work/each/c.png")" = kept ] || fail "a later line's file was touched"
 [ -z "$(find "$work/each" -name '*.png.*')" ] || fail "a temporary was left: $(ls "$work/each")"
+
+# A picture that cannot be written (its folder is missing): exit code 1,
+# the line named, the picture before it whole; the one after it, made while
+# that write was under way, is whole or as it was, never half written.
+rm -f "$work/each"/*
+echo "kept" >"$work/each/c.png"
+printf '%s\t%s\n' "button:1000" "$work/each/a.png" "button:1003" "$work/no/such/folder/b.png" \
+  "button:1009" "$work/each/c.png" >"$work/unwritable"
+"$cli" render --clock 4321000 --each "$work/unwritable" 2>"$work/err"
+status=$?
+[ "$status" = 1 ] || fail "an unwritable picture exits $status, expected 1"
+grep -q "$work/unwritable line 2: .*the picture was not written" "$work/err" ||
+  fail "the message does not name line 2: $(cat "$work/err")"
+"$compare" "$work/a.png" "$work/each/a.png" >/dev/null || fail "line 1's picture is not whole"
+if [ "$(cat "$work/each/c.png")" != kept ]; then
+  "$cli" render --clock 4321000 --actions "button:1009" "$work/c.png"
+  "$compare" "$work/c.png" "$work/each/c.png" >/dev/null 2>&1 ||
+    fail "line 3's file is neither as it was nor a whole picture"
+fi
+[ -z "$(find "$work/each" -name '.*')" ] || fail "a temporary was left: $(ls -a "$work/each")"
+
+# Pictures written side by side each get the mode a run of its own gives
+# them under the user's umask (the writer reads the umask by setting it).
+mkdir -p "$work/modes"
+: >"$work/many"
+for i in $(seq 60); do printf '\t%s\n' "$work/modes/$i.png" >>"$work/many"; done
+(umask 027 && "$cli" render --each "$work/many") || fail "a list of 60 main windows failed"
+modes=$(stat -c %a "$work"/modes/*.png | sort | uniq -c | tr -s ' ')
+[ "$modes" = " 60 640" ] || fail "under umask 027 the pictures have modes$modes"
 
 # --each takes its actions and files from the list alone.
 "$cli" render --each "$work/list" --actions "button:1000" 2>/dev/null

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <iostream>
@@ -6,6 +7,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/cli/fixed_clock.h"
+#include "app/cli/picture_writers.h"
 #include "app/cli/render_list.h"
 #include "app/cli/watched_store.h"
 #include "app/support/atomic_file.h"
@@ -24,7 +26,8 @@ namespace zentavo::cli {
 
 namespace {
 
-constexpr mode_t kPictureMode = 0666;  // narrowed by the umask, as any new file
+// Writes under way at once: enough for the syncs of a list to overlap.
+constexpr size_t kWritesAtOnce = 8;
 
 // One run of the program over the actions, as a user at the screen would
 // make it.
@@ -149,32 +152,20 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest* request) 
   return true;
 }
 
-int WritePicture(const Surface& surface, const RenderPicture& picture) {
-  // The first save of a run can create the journal where the picture was to go.
-  if (IsProgramFile(picture)) return kExitUsage;
-  const std::vector<uint8_t> png = EncodePng(surface);
-  if (png.empty()) {
-    std::cerr << Lead(picture) << "the picture could not be encoded\n";
-    return kExitFailure;
-  }
-  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-  std::string error;
-  const ReplaceOutcome written = ReplaceFileAtomically(picture.out, bytes, kPictureMode, &error);
-  if (written == ReplaceOutcome::kReplaced) return kExitOk;
-  std::cerr << Lead(picture) << error
-            << (written == ReplaceOutcome::kLeftAsItWas
-                    ? "; the picture was not written, and a file there before is unchanged\n"
-                    : "; the picture is in place but may not survive a power loss\n");
-  return kExitFailure;
-}
+// A picture made: its PNG (empty when there is none to write) and the
+// exit status of the run that made it.
+struct MadePicture {
+  std::vector<uint8_t> png;
+  int status = kExitOk;
+};
 
 // One picture as one run of the command makes it: the built-in history
 // and the journal read afresh, so a draw saved for an earlier picture is
 // there as at the next start; the program started anew; the actions; the
-// picture written whole. *warnings holds the journal's warnings last
-// printed, which are not printed again while they stay the same.
-int MakePicture(const RenderPicture& picture, bool client, Clock& clock,
-                std::vector<std::string>* warnings) {
+// PNG. *warnings holds the journal's warnings last printed, which are not
+// printed again while they stay the same.
+MadePicture MakePicture(const RenderPicture& picture, bool client, Clock& clock,
+                        std::vector<std::string>* warnings) {
   FileJournal journal;
   journal.RequireInstanceLock();
   DrawHistory history = DrawHistory::BuiltIn();
@@ -191,13 +182,16 @@ int MakePicture(const RenderPicture& picture, bool client, Clock& clock,
   std::string error;
   WatchedStore trial_store(nullptr);
   auto run = std::make_unique<RenderRun>(history, clock, trial_store);
+  MadePicture made;
   if (!run->Play(picture.actions, &error)) {
     std::cerr << Lead(picture) << error << "; nothing was saved\n";
-    return kExitUsage;
+    made.status = kExitUsage;
+    return made;
   }
   if (!run->Picture(client)) {
     std::cerr << Lead(picture) << "no window is open; nothing was saved\n";
-    return kExitUsage;
+    made.status = kExitUsage;
+    return made;
   }
   WatchedStore store(&journal);
   bool played = true;
@@ -208,22 +202,33 @@ int MakePicture(const RenderPicture& picture, bool client, Clock& clock,
     // fit any more; the failure is what to report then.
     played = run->Play(picture.actions, &error);
   }
-  int status = kExitOk;
   for (const std::string& failure : store.failures()) {
     std::cerr << Lead(picture) << failure << "\n";
-    status = kExitFailure;
+    made.status = kExitFailure;
   }
   if (!played) {
     std::cerr << Lead(picture) << error << "\n";
-    if (status == kExitOk) status = kExitUsage;
+    if (made.status == kExitOk) made.status = kExitUsage;
   }
+  // After a failed save the picture, with the program's message in it, is
+  // still written.
   const Surface* surface = run->Picture(client);
   if (!surface) {
     std::cerr << Lead(picture) << "no window is open\n";
-    return status == kExitOk ? kExitUsage : status;
+    if (made.status == kExitOk) made.status = kExitUsage;
+    return made;
   }
-  const int written = WritePicture(*surface, picture);
-  return status == kExitOk ? written : status;
+  // The first save of a run can create the journal where the picture was to go.
+  if (IsProgramFile(picture)) {
+    if (made.status == kExitOk) made.status = kExitUsage;
+    return made;
+  }
+  made.png = EncodePng(*surface);
+  if (made.png.empty()) {
+    std::cerr << Lead(picture) << "the picture could not be encoded\n";
+    if (made.status == kExitOk) made.status = kExitFailure;
+  }
+  return made;
 }
 
 }  // namespace
@@ -242,20 +247,42 @@ int RunRender(const std::vector<std::string>& args) {
   if (held == CopyLockState::kUnavailable) {
     std::cerr << "zentavo-cli render: " << lock.Problem() << "; saves are refused in this run\n";
   }
-  // The pictures are made in the order of the list, each written whole
-  // before the next is begun, so a failure leaves the earlier pictures
-  // complete, and nothing of its own or of a later line half written.
+  // The pictures are made one after the other, in the order of the list,
+  // and each is written whole or not at all while the next ones are made.
+  // The first line that fails stops the run: no later line is made; the
+  // pictures before it are complete, or when it was a write that failed,
+  // the few made after it meanwhile are each complete or not there.
+  PictureWriters writers(kWritesAtOnce);
+  int status = kExitOk;
+  size_t made_up_to = 0;
   std::vector<std::string> warnings;
-  for (const RenderPicture& picture : request.pictures) {
-    const int status = MakePicture(picture, request.client, *request.clock, &warnings);
-    if (status == kExitOk) continue;
-    if (!picture.where.empty()) {
-      std::cerr << "zentavo-cli render: stopped at " << picture.where
-                << "; the pictures of the lines before it are written, no later line was made\n";
+  for (; made_up_to < request.pictures.size() && !writers.failed(); ++made_up_to) {
+    const RenderPicture& picture = request.pictures[made_up_to];
+    MadePicture made = MakePicture(picture, request.client, *request.clock, &warnings);
+    // The surfaces of a picture are freed but stay mapped (main() keeps
+    // them in the heap, for a quick exit); given back before the next
+    // picture, a long list runs in the memory of one.
+    if (made_up_to + 1 < request.pictures.size()) malloc_trim(0);
+    if (!made.png.empty()) writers.Start(made_up_to, picture.out, std::move(made.png));
+    if (made.status != kExitOk) {
+      status = made.status;
+      ++made_up_to;
+      break;
     }
-    return status;
   }
-  return kExitOk;
+  writers.Finish();
+  for (const PictureWriters::Failure& failure : writers.failures()) {
+    std::cerr << Lead(request.pictures[failure.picture]) << failure.error
+              << (failure.outcome == ReplaceOutcome::kLeftAsItWas
+                      ? "; the picture was not written, and a file there before is unchanged\n"
+                      : "; the picture is in place but may not survive a power loss\n");
+    if (status == kExitOk) status = kExitFailure;
+  }
+  if (status != kExitOk && request.pictures.size() > 1) {
+    std::cerr << "zentavo-cli render: stopped; no line after "
+              << request.pictures[made_up_to - 1].where << " was made\n";
+  }
+  return status;
 }
 
 }  // namespace zentavo::cli
