@@ -1,6 +1,7 @@
 #include "platform/indexed_pixels.h"
 
 #include <array>
+#include <cstring>
 
 namespace zentavo {
 
@@ -64,18 +65,34 @@ std::optional<IndexedPixels> IndexPixels(const Surface& s) {
   ColourIndex index;
   uint8_t* to = out.rows.data();
   // Runs of one colour are long in every window, so the colour just seen
-  // answers most pixels without a look into the table.
+  // answers most pixels without a look into the table, and eight of them
+  // at a time where all eight are that colour.
   uint32_t last = s.Row(0)[0];
   int last_index = index.Find(last, &out.palette);
+  const int width = s.width();
   for (int y = 0; y < s.height(); ++y) {
     const uint32_t* row = s.Row(y);
-    for (int x = 0; x < s.width(); ++x) {
-      if (row[x] != last) {
-        last = row[x];
-        last_index = index.Find(last, &out.palette);
-        if (last_index < 0) return std::nullopt;
+    int x = 0;
+    while (x < width) {
+      if (x + 8 <= width) {
+        uint32_t differs = 0;
+        for (int k = 0; k < 8; ++k) differs |= row[x + k] ^ last;
+        if (differs == 0) {
+          std::memset(to, last_index, 8);
+          to += 8;
+          x += 8;
+          continue;
+        }
       }
-      *to++ = static_cast<uint8_t>(last_index);
+      const int end = x + 8 <= width ? x + 8 : width;
+      for (; x < end; ++x) {
+        if (row[x] != last) {
+          last = row[x];
+          last_index = index.Find(last, &out.palette);
+          if (last_index < 0) return std::nullopt;
+        }
+        *to++ = static_cast<uint8_t>(last_index);
+      }
     }
   }
   if (out.palette.size() <= 16) {

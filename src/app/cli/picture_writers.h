@@ -24,6 +24,7 @@ class PictureWriters {
     std::string error;
   };
 
+  // With at_once 0 each write is made at once, on the caller's thread.
   explicit PictureWriters(size_t at_once) : at_once_(at_once) {}
   PictureWriters(const PictureWriters&) = delete;
   PictureWriters& operator=(const PictureWriters&) = delete;

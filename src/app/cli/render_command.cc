@@ -252,7 +252,8 @@ int RunRender(const std::vector<std::string>& args) {
   // The first line that fails stops the run: no later line is made; the
   // pictures before it are complete, or when it was a write that failed,
   // the few made after it meanwhile are each complete or not there.
-  PictureWriters writers(kWritesAtOnce);
+  // A single picture has nothing to overlap its write with.
+  PictureWriters writers(request.pictures.size() > 1 ? kWritesAtOnce : 0);
   int status = kExitOk;
   size_t made_up_to = 0;
   std::vector<std::string> warnings;
