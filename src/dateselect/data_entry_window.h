@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dateselect/data_entry_cursor.h"
 #include "dateselect/data_entry_figures.h"
 #include "dateselect/following_window.h"
@@ -29,6 +31,12 @@ class DataEntryWindow : public FollowingWindow {
   // Only with a complete entry. On success the window closes back to the
   // select-date window; on failure it stays open and says why.
   void SaveEntry() override;
+  // A close request while the entry holds numbers that are not saved asks
+  // what to do with them; the program ends only on the answer.
+  bool AllowClose() override;
+  void AnswerCloseQuestion(int command) override;
+  // The draw, the chosen numbers and the line under them, in words.
+  std::string ShownText() const override;
 
   EntrySlots EntryNumbers{};
   bool EntryValid = false;
@@ -37,6 +45,8 @@ class DataEntryWindow : public FollowingWindow {
 
  private:
   void MoveCursor(const EntryCursor& to);
+  // The slots differ from the numbers the draw holds.
+  bool Unsaved() const;
 
   EntryCursor cursor_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/desktop_internal.h"
 #include "platform/dialog_client.h"

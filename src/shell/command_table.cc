@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "resources/dialogs.h"
 #include "shell/app.h"
@@ -115,6 +116,7 @@ void DrawPatternStrokes(App&, SystemWindow& receiver, int) { receiver.DrawPatter
 void DrawSkippingTable(App&, SystemWindow& receiver, int) { receiver.DrawSkippingTable(); }
 void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntryNumber(); }
 void RemoveNewestEntry(App&, SystemWindow& receiver, int) { receiver.RemoveNewestEntry(); }
+void AnswerCloseQuestion(App&, SystemWindow& receiver, int id) { receiver.AnswerCloseQuestion(id); }
 
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
@@ -146,14 +148,16 @@ std::unordered_map<int, Handler> BuildTable() {
   t[cmd::kDrawSkippingTable] = DrawSkippingTable;
   t[cmd::kToggleEntryNumber] = ToggleEntryNumber;
   t[cmd::kRemoveNewestEntry] = RemoveNewestEntry;
+  t[cmd::kSaveAndExitProgram] = AnswerCloseQuestion;
+  t[cmd::kDiscardAndExitProgram] = AnswerCloseQuestion;
   return t;
 }
 
-// The removal comes from a dialog's button, not from the window's own, and
-// the window decides whether it acts.
+// The removal and the answers to a close request come from a dialog's
+// buttons, not from the window's own, and the window decides whether it acts.
 bool IsInternal(int id) {
   return (id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber) ||
-         id == cmd::kRemoveNewestEntry;
+         (id >= cmd::kRemoveNewestEntry && id <= cmd::kDiscardAndExitProgram);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ class SystemWindow : public WindowClient {
   virtual void ReturnToSelectDate() {}
   // kRemoveNewestEntry, from the data entry calendar's question.
   virtual void RemoveNewestEntry() {}
+  // kSaveAndExitProgram or kDiscardAndExitProgram, from the question a close
+  // request asks in the data entry window.
+  virtual void AnswerCloseQuestion(int command) { (void)command; }
 
  protected:
   App& app_;

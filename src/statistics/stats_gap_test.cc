@@ -4,6 +4,7 @@
 #include <cassert>
 #include <numeric>
 #include <random>
+#include <utility>
 
 namespace zentavo::statistics {
 
