@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <iostream>
@@ -260,10 +259,6 @@ int RunRender(const std::vector<std::string>& args) {
   for (; made_up_to < request.pictures.size() && !writers.failed(); ++made_up_to) {
     const RenderPicture& picture = request.pictures[made_up_to];
     MadePicture made = MakePicture(picture, request.client, *request.clock, &warnings);
-    // The surfaces of a picture are freed but stay mapped (main() keeps
-    // them in the heap, for a quick exit); given back before the next
-    // picture, a long list runs in the memory of one.
-    if (made_up_to + 1 < request.pictures.size()) malloc_trim(0);
     if (!made.png.empty()) writers.Start(made_up_to, picture.out, std::move(made.png));
     if (made.status != kExitOk) {
       status = made.status;

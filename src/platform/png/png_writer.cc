@@ -31,9 +31,11 @@ void SetRgbHeader(png_structp png, png_infop info, const Surface& s, bool with_a
 
 // An indexed PNG's rows of 4-bit or 8-bit indices pack best unfiltered: a
 // filter turns the long runs of one index into runs of zeros either way,
-// and only costs time. Of the zlib levels, 5 is the fastest that brings
-// every window's picture under a third of its RGB file (bench/README.md
-// has the measurements); level 1 leaves the help dialog at 41%.
+// and only costs time (bench/README.md has the measurements over every
+// window's picture). Level 4 is the first to bring every picture under a
+// third of its RGB file, the help dialog by a hair (32.5%); level 5 leaves
+// a margin (30.7%) for about 0.2 ms more a picture; level 3 leaves the
+// help dialog at 36%.
 constexpr int kIndexedLevel = 5;
 
 void SetIndexedHeader(png_structp png, png_infop info, const IndexedPixels& indexed,
