@@ -236,6 +236,14 @@ def start_up(table, window, web):
                      "window", f"{app['median_ms']:.1f} ms", f"{floor['median_ms']:.1f} ms"])
     else:
         table.check("window/first_frame", None, 1.5, "max", ["Real window start-up", "-", "-"])
+    on_bus = window.get("zentavo_on_bus")
+    if app and on_bus:
+        table.check("window/first_frame_on_bus", on_bus["median_ms"] / app["median_ms"], 1.1, "max",
+                    ["Real window with the accessibility bus up vs without a session bus",
+                     f"{on_bus['median_ms']:.1f} ms", f"{app['median_ms']:.1f} ms"])
+    else:
+        table.check("window/first_frame_on_bus", None, 1.1, "max",
+                    ["Real window start-up on the accessibility bus", "-", "-"])
     sites = {s["name"]: s for s in web.get("sites", [])}
     page, empty = sites.get("zentavo"), sites.get("minimal_page")
     if page and empty:

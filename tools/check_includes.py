@@ -22,11 +22,13 @@ import sys
 # Uses that never need their own include: <initializer_list> comes with
 # every container and <string> by the standard's own rule, allocators and
 # reverse iterators are parts of a container's interface that IWYU names on
-# their own, and IWYU takes a template parameter of type std::array for a
+# their own, so are the character traits of a string_view's comparisons, and
+# IWYU takes a template parameter of type std::array for a
 # use of <tuple>'s forward declaration of it.
 IMPLIED = {"initializer_list": {"initializer_list"},
            "memory": {"allocator_traits<>::value_type", "allocator"},
            "iterator": {"reverse_iterator"},
+           "string": {"char_traits"},
            "tuple": {"array"}}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/accessibility_companion.h"
 #include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
   RunningProgram& program = *started.program;
   RealWindowHost host(program.app());
-  return RunSdlBackend(program.desktop(), "Calvoria 'Zentavo' Lottery Analyzer", ProgramIconImage(),
-                       &host);
+  const std::string title = "Calvoria 'Zentavo' Lottery Analyzer";
+  AccessibilityCompanion screen_reader(program.app(), title);
+  return RunSdlBackend(program.desktop(), title, ProgramIconImage(), &host, &screen_reader);
 }

@@ -17,6 +17,7 @@ MAY_INCLUDE = {
     "platform/headless": BASE,
     "platform/png": BASE,
     "platform/sdl": BASE,
+    "platform/atspi": BASE,
     "platform/web": BASE,
     "history": [],
     "resources": BASE,
@@ -30,7 +31,7 @@ MAY_INCLUDE = {
                           "platform/png"],
     # The browser takes the CSV checks of zentavo-cli as they stand.
     "app/web": WINDOWS + ["system", "platform/web", "app/cli"],
-    "app": WINDOWS + ["system", "app/support", "platform/sdl"],
+    "app": WINDOWS + ["system", "app/support", "platform/sdl", "platform/atspi"],
 }
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/desktop.h"
@@ -10,15 +11,34 @@
 // user's mouse and keys.
 namespace zentavo {
 
+// Work beside the window on the window's thread: a source of events of its
+// own (the accessibility bus), waited for together with the window's, and
+// a look at the screen whenever it changed.
+class WindowCompanion {
+ public:
+  virtual ~WindowCompanion() = default;
+  // Before the first frame. wake, safe from any thread, makes the loop call
+  // Dispatch once.
+  virtual void Start(std::function<void()> wake) = 0;
+  virtual void Dispatch() = 0;
+  // After the first frame and after every round of events that changed
+  // the screen.
+  virtual void ScreenChanged() = 0;
+  // The host desktop gave the window the keyboard (true) or took it away.
+  virtual void HostFocus(bool focused) = 0;
+  // Before the window closes: wake is not called any more.
+  virtual void Stop() = 0;
+};
+
 // Shows desktop in a window titled title, carrying icon, and pumps events
 // until the desktop asks to quit or the user closes the window (both
 // return 0). Returns 1, with a message on stderr, when no window can be
 // opened: SDL cannot start, or finds no display and was not told to run
 // without one (SDL_VIDEODRIVER=offscreen or dummy).
 // host, when given, answers Ctrl+C (its text goes to the clipboard) and
-// Ctrl+S.
+// Ctrl+S. companion, when given, works beside the window until it closes.
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
-                  HostActions* host = nullptr);
+                  HostActions* host = nullptr, WindowCompanion* companion = nullptr);
 
 // Asks the window of RunSdlBackend to come to the front, restored if it is
 // minimized. Safe from any thread; does nothing while no window is open.
