@@ -5,6 +5,8 @@
 #include <chrono>
 #include <mutex>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 #include <utility>
 
 namespace zentavo::cli {
