@@ -27,9 +27,10 @@ bool TakesHugePages(size_t bytes) { return bytes >= kWorthAHugePage; }
 // Blocks given back, kept for the next surface of their size. A block
 // freed and allocated anew is cleared and mapped again by the kernel, and
 // the heap, cut up by the aligned blocks, grows with every round of them:
-// a list of pictures, each opening its windows afresh, ran a fifth slower
-// and grew to 59 MiB without them. Four places hold the screen and the
-// windows of a picture; at most 8 MiB stays held after windows close.
+// a list of 210 pictures, each opening its windows afresh, grew to 59 MiB,
+// or, giving its memory back after every picture, took a third longer than
+// it does with them. Four places hold the screen and the windows of a
+// picture; at most 8 MiB stays held after windows close.
 class KeptBlocks {
  public:
   void* Take(size_t whole) {
