@@ -256,6 +256,9 @@ def start_up(table, window, web):
                    verdict])
         table.figures.append({"name": "web/wasm_gzip_bytes", "ratio": page["wasm_gzip_bytes"],
                               "target": "<= 102400", "result": verdict})
+        if "all_wasm_gzip_bytes" in page:
+            table.row(["Every `.wasm` of the page gzipped (-9), the CSV check's worker too",
+                       f"{page['all_wasm_gzip_bytes'] / 1024:.1f} KiB", "-", "-", "-", "-"])
     else:
         table.check("web/first_frame", None, 1.5, "max", ["Browser start-up", "-", "-"])
         table.row(["`zentavo.wasm` gzipped", "-", "-", "-", "<= 100 KiB", "MISSING"])

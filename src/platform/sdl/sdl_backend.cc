@@ -46,6 +46,7 @@ bool DriverHasNoScreen() {
 // False when SDL can no longer deliver events.
 bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host, WindowCompanion* companion,
                 Uint32 companion_event) {
+  SdlPointer pointer;
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -66,8 +67,11 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host, WindowCo
           (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
            e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
         companion->HostFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
-      EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
+      if (e.type == SDL_WINDOWEVENT) screen.NoteWindowEvent(e.window);
+      pointer.mapping = screen.Mapping();
+      EventEffect effect = DeliverSdlEvent(e, pointer, desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (effect == EventEffect::kToggleFullscreen) screen.ToggleFullscreen();
       if (e.type == SDL_MOUSEBUTTONUP) screen.ButtonReleased();
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
       if (host && effect == EventEffect::kSaveScreen) {
@@ -98,7 +102,8 @@ void RequestSdlWindowRaise() {
 }
 
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
-                  HostActions* host_actions, WindowCompanion* companion) {
+                  HostActions* host_actions, WindowCompanion* companion,
+                  const SdlWindowOptions& window) {
   // A click on the window while another program has the focus both brings
   // it forward and acts, as on the desktop inside. SDL would drop a press
   // that comes within 10 ms of the focus, which is every press that gives
@@ -124,7 +129,8 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
   {
     std::string error;
     std::unique_ptr<SdlScreen> screen =
-        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(), &error);
+        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(),
+                        {window.scale, window.remembered}, &error);
     if (screen) {
       screen->SetIcon(icon);
       SdlScreen* host = screen.get();
@@ -153,6 +159,9 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
           !PumpEvents(desktop, *screen, host_actions, companion, companion_event))
         status = 1;
       if (companion) companion->Stop();
+      if (window.remember) {
+        if (std::optional<HostWindowChoice> chosen = screen->UserChoice()) window.remember(*chosen);
+      }
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
     } else {
