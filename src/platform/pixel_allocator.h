@@ -7,7 +7,8 @@ namespace zentavo {
 // Memory for the pixels of large surfaces. A screen-sized block is given
 // whole huge pages where the system offers them: a fresh block is paid page
 // by page as the kernel clears and maps it, and one 2 MiB page is cleared
-// and mapped at once for a fraction of what 300 small ones cost.
+// and mapped at once for a fraction of what 300 small ones cost. A few
+// such blocks, once freed, are kept for the next surfaces of their size.
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* block, size_t bytes);
 

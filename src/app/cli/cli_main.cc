@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n"
+    "       zentavo-cli render --each FILE [--client] [--clock N]   (lines ACTIONS<TAB>OUT.png)\n"
     "       zentavo-cli report history | dates --from I --to J | frequency --period P |\n"
     "                          regression --number N | conjunction --number N --period P |\n"
     "                          overdue | frequency-chart --draw I | trend --draw I --number N |\n"
