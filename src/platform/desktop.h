@@ -85,6 +85,10 @@ class Desktop {
   // Runs pending paints and composites what changed. Returns the changed
   // part of the screen (empty when nothing changed).
   Rect Update();
+  // Runs pending paints alone; what changed waits for the next Update. A
+  // program that shows no screen between its steps composes once, at the
+  // end, over everything they changed.
+  void PaintPending();
   const Surface& screen() const { return screen_; }
 
   // --- Queries ----------------------------------------------------------
@@ -163,7 +167,6 @@ class Desktop {
   void RunSystemCommand(Window* w, int command);
 
   // Painting.
-  void PaintPending();
   void Compose(Rect damage);
   void PaintFrame(Canvas& canvas, const Window& w) const;
   void PaintButtons(Canvas& canvas, const Window& w) const;
