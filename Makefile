@@ -68,7 +68,8 @@ package: deps-package
 	./tools/package.sh $(RELEASE) $(RELEASE)
 
 # Robustness. test-sanitize builds and runs every test under AddressSanitizer
-# and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan). soak
+# and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan), the one
+# build that keeps the developers' asserts. soak
 # runs the random-use test for ten million actions (SOAK_EVENTS). fuzz builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (default 60).
 SOAK_EVENTS ?= 10000000

@@ -1,10 +1,10 @@
 #include "analyses/conjunction_analyzer_figures.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -64,8 +64,8 @@ int NumberAtConjunctionClick(int click_x, int tested_number) {
 
 ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int tested_number,
                                              int time_period) {
-  assert(tested_number >= 1 && tested_number <= 42 && "TestedNumber is 1..42");
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the chart is drawn");
+  Require(tested_number >= 1 && tested_number <= 42, "TestedNumber is 1..42");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the chart is drawn");
   ConjunctionFigures f;
   f.number = tested_number;
   f.period = time_period;

@@ -1,9 +1,9 @@
 #include "analyses/frequency_analyzer_figures.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -37,7 +37,7 @@ std::array<int, 43> CountNumbers(const DrawHistory& history, int time_period) {
 }  // namespace
 
 FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int time_period) {
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the chart is drawn");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the chart is drawn");
   FrequencyFigures f;
   f.period = time_period;
   f.period_label = kPeriodLabels[time_period];

@@ -1,8 +1,9 @@
 #include "analyses/regression_analyzer_figures.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdio>
+
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -78,7 +79,7 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
-  assert(!std::signbit(value) && "a figure that may be negative needs SignedFixedText");
+  Require(!std::signbit(value), "a figure that may be negative needs SignedFixedText");
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
@@ -89,7 +90,7 @@ std::string SignedFixedText(double value, int decimals, long exact_sign) {
 }
 
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int tested_number) {
-  assert(tested_number >= 1 && tested_number <= 42 && "TestedNumber is 1..42");
+  Require(tested_number >= 1 && tested_number <= 42, "TestedNumber is 1..42");
   RegressionFigures f;
   f.number = tested_number;
   for (int row = 1; row <= kWorkingRows; ++row) {

@@ -1,9 +1,9 @@
 #include "analyses/skipping_habit_figures.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -35,7 +35,7 @@ void Count(std::array<int, kSkipCounters>& histogram, int gap) {
 
 SkippingFigures ComputeSkippingFigures(const DrawHistory& history, int tested_number,
                                        int time_period) {
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the table is drawn");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the table is drawn");
   SkippingFigures f;
   f.number = tested_number;
   f.period = time_period;

@@ -1,7 +1,6 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "platform/desktop_internal.h"
 #include "platform/dialog_client.h"
