@@ -11,14 +11,11 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-4}
 
 instrument="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# The libraries get coverage hooks without libFuzzer's main; the fuzzers
-# link it. The font generator runs during the build: leaks of FreeType at
-# its exit are not ours to judge.
+# The libraries (preset "fuzz") get the same sanitizers and coverage hooks
+# without libFuzzer's main; the fuzzers link it. The font generator runs
+# during the build: leaks of FreeType at its exit are not ours to judge.
 export ASAN_OPTIONS=detect_leaks=0
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$instrument -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$source_dir/fuzz/coverage_ignore.txt" \
-  >/dev/null
+cmake -S "$source_dir" --preset fuzz -B "$build_dir" >/dev/null
 # The layers from the top down, the order the linker takes them in.
 layers=(system analyses dateselect shell resources platform history)
 cmake --build "$build_dir" -j "$jobs" --target "${layers[@]/#/zentavo_}"

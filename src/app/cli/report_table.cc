@@ -1,6 +1,5 @@
 #include "app/cli/report_table.h"
 
-#include <cassert>
 #include <type_traits>
 
 #include "analyses/conjunction_analyzer_figures.h"
@@ -12,13 +11,9 @@
 #include "analyses/skipping_habit_figures.h"
 #include "analyses/trend_graph_figures.h"
 #include "history/history_report.h"
-#include "statistics/stats_json.h"
-#include "statistics/stats_text.h"
 
 namespace zentavo::cli {
 namespace {
-
-using namespace statistics;
 
 // Arrays "by number" hold 42 entries, the first for number 1.
 template <typename T>
@@ -133,95 +128,31 @@ void PatternsFiguresJson(JsonWriter& json, const DrawHistory& history, const Rep
   json.EndArray();
 }
 
-constexpr const char* kFrequencyTitles[] = {"",
-                                            "Frequency, past 2 years",
-                                            "Frequency, past year",
-                                            "Frequency, past 6 months",
-                                            "Frequency, past 3 months",
-                                            "Frequency, past 6 weeks"};
-
-void FrequencyStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection& s) {
-  WriteFrequencyStats(json, ComputeFrequencyStats(history, s.period));
-}
-std::string FrequencyStatsText(const DrawHistory& history, const ReportSelection& s) {
-  return statistics::FrequencyStatsText(ComputeFrequencyStats(history, s.period),
-                                        kFrequencyTitles[s.period]);
-}
-
-void RegressionStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection& s) {
-  WriteRegressionStats(json, ComputeRegressionStats(history, s.number));
-}
-std::string RegressionStatsText(const DrawHistory& history, const ReportSelection& s) {
-  return statistics::RegressionStatsText(ComputeRegressionStats(history, s.number));
-}
-
-void ConjunctionStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection& s) {
-  WriteConjunctionStats(json, ComputeConjunctionStats(history, s.number, s.period));
-}
-std::string ConjunctionStatsText(const DrawHistory& history, const ReportSelection& s) {
-  return statistics::ConjunctionStatsText(ComputeConjunctionStats(history, s.number, s.period));
-}
-
-void OverdueStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection&) {
-  WriteOverdueStats(json, ComputeOverdueStats(history));
-}
-std::string OverdueStatsText(const DrawHistory& history, const ReportSelection&) {
-  return statistics::OverdueStatsText(ComputeOverdueStats(history));
-}
-
-void FrequencyChartStatsJson(JsonWriter& json, const DrawHistory& history,
-                             const ReportSelection& s) {
-  WriteFrequencyStats(json, ComputeFrequencyChartStats(history, s.draw));
-}
-std::string FrequencyChartStatsText(const DrawHistory& history, const ReportSelection& s) {
-  return statistics::FrequencyStatsText(ComputeFrequencyChartStats(history, s.draw),
-                                        "Frequency chart");
-}
-
-void SkippingStatsJson(JsonWriter& json, const DrawHistory& history, const ReportSelection& s) {
-  WriteSkippingStats(json, ComputeSkippingStats(history, s.number, s.period));
-}
-std::string SkippingStatsText(const DrawHistory& history, const ReportSelection& s) {
-  return statistics::SkippingStatsText(ComputeSkippingStats(history, s.number, s.period));
-}
-
-constexpr ReportOption kNumber = {"--number", &ReportSelection::number, 1, 42};
-constexpr ReportOption kPeriod = {"--period", &ReportSelection::period, 1, 5};
-constexpr ReportOption kDraw = {"--draw", &ReportSelection::draw, 0, kNewestHeldDraw};
+constexpr ReportOption kNumber = {"--number", "N", &ReportSelection::number, 1, 42};
+constexpr ReportOption kPeriod = {"--period", "P", &ReportSelection::period, 1, 5};
+constexpr ReportOption kDraw = {"--draw", "I", &ReportSelection::draw, 0, kNewestHeldDraw};
 
 }  // namespace
 
 const std::vector<Report>& Reports() {
   static const std::vector<Report> kReports = {
-      {"history", {}, HistoryFigures, nullptr, nullptr},
+      {"history", {}, HistoryFigures},
       {"dates",
-       {{"--from", &ReportSelection::from, 0, kMaxDrawCount},
-        {"--to", &ReportSelection::to, 0, kMaxDrawCount}},
-       DatesFigures,
-       nullptr,
-       nullptr},
-      {"frequency", {kPeriod}, FrequencyFiguresJson, FrequencyStatsJson, FrequencyStatsText},
-      {"regression", {kNumber}, RegressionFiguresJson, RegressionStatsJson, RegressionStatsText},
-      {"conjunction",
-       {kNumber, kPeriod},
-       ConjunctionFiguresJson,
-       ConjunctionStatsJson,
-       ConjunctionStatsText},
-      {"overdue", {}, OverdueFiguresJson, OverdueStatsJson, OverdueStatsText},
-      {"frequency-chart",
-       {kDraw},
-       FrequencyChartFiguresJson,
-       FrequencyChartStatsJson,
-       FrequencyChartStatsText},
-      {"trend", {kDraw, kNumber}, TrendFiguresJson, nullptr, nullptr},
+       {{"--from", "I", &ReportSelection::from, 0, kMaxDrawCount},
+        {"--to", "J", &ReportSelection::to, 0, kMaxDrawCount}},
+       DatesFigures},
+      {"frequency", {kPeriod}, FrequencyFiguresJson},
+      {"regression", {kNumber}, RegressionFiguresJson},
+      {"conjunction", {kNumber, kPeriod}, ConjunctionFiguresJson},
+      {"overdue", {}, OverdueFiguresJson},
+      {"frequency-chart", {kDraw}, FrequencyChartFiguresJson},
+      {"trend", {kDraw, kNumber}, TrendFiguresJson},
       // The skipping window has a sixth period, the whole of the 42-number
       // game.
       {"skipping",
-       {kNumber, {"--period", &ReportSelection::period, 1, 6}},
-       SkippingFiguresJson,
-       SkippingStatsJson,
-       SkippingStatsText},
-      {"patterns", {}, PatternsFiguresJson, nullptr, nullptr},
+       {kNumber, {"--period", "P", &ReportSelection::period, 1, 6}},
+       SkippingFiguresJson},
+      {"patterns", {}, PatternsFiguresJson},
   };
   return kReports;
 }
@@ -234,22 +165,15 @@ const Report* FindReport(const std::string& name) {
 }
 
 std::string ReportJson(const Report& report, const DrawHistory& history,
-                       const ReportSelection& selection, bool with_stats) {
-  assert((!with_stats || report.stats_json) && "statistics asked of a report that has none");
+                       const ReportSelection& selection, const ReportStatistics* stats) {
   JsonWriter json;
   json.BeginObject();
   report.figures(json, history, selection);
-  if (with_stats) {
+  if (stats) {
     json.Key("stats");
-    report.stats_json(json, history, selection);
+    stats->json(json, history, selection);
   }
   return json.EndObject().Text();
-}
-
-std::string ReportStatsText(const Report& report, const DrawHistory& history,
-                            const ReportSelection& selection) {
-  assert(report.stats_text && "statistics asked of a report that has none");
-  return report.stats_text(history, selection) + NextDrawLine(history.DrawCount());
 }
 
 }  // namespace zentavo::cli
