@@ -1,5 +1,8 @@
-# zentavo_layer(NAME FOLDER [WHEN condition...] SOURCES file... [LINKS target...]):
-# one folder of src as a static library of its own. zentavo_program, with
+# zentavo_layer(NAME FOLDER [WHEN condition...] SOURCES file... [WINDOWS name...]
+#               [LINKS target...]):
+# one folder of src as a static library of its own; each of WINDOWS is a
+# window in the three files it names: NAME_figures.cc, NAME_paint.cc and
+# NAME_window.cc. zentavo_program, with
 # the same arguments, makes a program of them. Every source is named, and a
 # name without its file stops the configure, so a target never goes missing
 # or empty without a word. Includes are written from src ("shell/app.h"); a
@@ -18,7 +21,10 @@ set_property(GLOBAL PROPERTY ZENTAVO_LAYER_LISTS "")
 # Checks and records one list; sets built in the caller when the target is
 # to be built in this tree.
 macro(zentavo_list kind name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "WHEN;SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "" "" "WHEN;SOURCES;WINDOWS;LINKS")
+  foreach(window IN LISTS layer_WINDOWS)
+    list(APPEND layer_SOURCES ${window}_figures.cc ${window}_paint.cc ${window}_window.cc)
+  endforeach()
   if(NOT layer_SOURCES)
     message(FATAL_ERROR "${name}: no sources listed")
   endif()
