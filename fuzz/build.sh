@@ -23,7 +23,7 @@ cmake --build "$build_dir" -j "$jobs" --target "${layers[@]/#/zentavo_}"
 libs=()
 for layer in "${layers[@]}"; do libs+=("$build_dir/src/libzentavo_$layer.a"); done
 # The CSV planner is part of zentavo-cli, not of a library.
-csv_sources=("$source_dir"/src/app/cli/{csv_draws,cli_options}.cc)
+csv_sources=("$source_dir"/src/app/cli/cli_options.cc)
 for target in actions journal csv; do
   extra=()
   [ "$target" = csv ] && extra=("${csv_sources[@]}")

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 #include "history/draw_history.h"
 #include "history/journal.h"
 

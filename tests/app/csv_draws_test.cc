@@ -1,4 +1,4 @@
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 
 #include <gtest/gtest.h>
 

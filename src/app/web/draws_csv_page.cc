@@ -2,7 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 #include "platform/web/page_js.h"
 
 namespace zentavo {
