@@ -22,13 +22,9 @@ cmake --build "$build_dir" -j "$jobs" --target "${layers[@]/#/zentavo_}"
 
 libs=()
 for layer in "${layers[@]}"; do libs+=("$build_dir/src/libzentavo_$layer.a"); done
-# The CSV planner is part of zentavo-cli, not of a library.
-csv_sources=("$source_dir"/src/app/cli/cli_options.cc)
 for target in actions journal csv; do
-  extra=()
-  [ "$target" = csv ] && extra=("${csv_sources[@]}")
   clang++ -std=c++17 -O1 -g $instrument -fsanitize=fuzzer -I"$source_dir/src" -I"$source_dir" \
-    "$source_dir/fuzz/${target}_fuzzer.cc" "${extra[@]}" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
+    "$source_dir/fuzz/${target}_fuzzer.cc" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
 done
 echo "fuzzers in $build_dir"
 

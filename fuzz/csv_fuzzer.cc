@@ -19,7 +19,6 @@
 namespace {
 
 using namespace zentavo;
-using namespace zentavo::cli;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "csv import: %s\n", what.c_str());

@@ -12,7 +12,7 @@
 #include "history/journal.h"
 #include "history/whole_number.h"
 
-namespace zentavo::cli {
+namespace zentavo {
 
 namespace {
 
@@ -297,4 +297,4 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   return plan;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo

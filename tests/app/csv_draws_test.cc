@@ -8,7 +8,7 @@
 #include "history/civil_calendar.h"
 #include "history/csv_format.h"
 
-namespace zentavo::cli {
+namespace zentavo {
 namespace {
 
 using app_testing::Record;
@@ -231,4 +231,4 @@ TEST_F(CsvImport, NoDrawPastTheLargestHistory) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo

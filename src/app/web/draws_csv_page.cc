@@ -17,8 +17,7 @@ std::string DrawsText(int count) {
 void DrawsCsvPage::Listen() { zentavo_page_files_listen(this); }
 
 void DrawsCsvPage::Download() {
-  zentavo_page_download_text("zentavo-draws.csv", "text/csv",
-                             cli::DrawsCsv(app_.history()).c_str());
+  zentavo_page_download_text("zentavo-draws.csv", "text/csv", DrawsCsv(app_.history()).c_str());
   zentavo_page_files_result(
       1,
       ("Downloaded " + DrawsText(app_.history().DrawCount()) + " as zentavo-draws.csv.").c_str());
@@ -35,7 +34,7 @@ void DrawsCsvPage::Add(const std::string& file_name, std::string_view bytes) {
     return;
   }
   DrawHistory& history = app_.history();
-  const cli::CsvImportPlan plan = cli::PlanCsvImport(bytes, history);
+  const CsvImportPlan plan = PlanCsvImport(bytes, history);
   if (!plan.faults.empty()) {
     std::string faults;
     for (const std::string& fault : plan.faults) faults += (faults.empty() ? "" : "\n") + fault;
