@@ -2,6 +2,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/support/huge_pixel_pages.h"
 #include "app/support/native_services.h"
 #include "app/support/raise_request.h"
 #include "app/support/real_window_host.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
   using namespace zentavo;
   if (std::optional<int> answered = AnswerStartOptions(argc, argv)) return *answered;
+  UseHugePixelPages();
   NativeServices services;
   StartedProgram started = StartProgram(services.services(), DrawHistory::BuiltIn());
   // A second copy ends at once, before any window exists, and brings the

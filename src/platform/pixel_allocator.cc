@@ -1,11 +1,5 @@
 #include "platform/pixel_allocator.h"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -13,60 +7,21 @@ namespace zentavo {
 
 namespace {
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-constexpr size_t kHugePage = size_t{2} << 20;
-// A block this large fills most of a huge page; smaller ones stay among the
-// other allocations, where a whole huge page would be waste.
-constexpr size_t kWorthAHugePage = size_t{1} << 20;
-
-bool TakesHugePages(size_t bytes) { return bytes >= kWorthAHugePage; }
-
-void* AllocateOnHugePages(size_t bytes) {
-  const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-  void* block = std::aligned_alloc(kHugePage, whole);
-  if (!block) throw std::bad_alloc();
-  // Refused where the system has no huge pages: then small pages it is.
-  madvise(block, whole, MADV_HUGEPAGE);
-  return block;
-}
-#else
-bool TakesHugePages(size_t) { return false; }
-void* AllocateOnHugePages(size_t bytes) { return ::operator new(bytes); }
-#endif
-
-// Gives a block all its pages in one call, where touching it page by page
-// would take a fault per page: on a virtual machine those faults cost more
-// than painting a screen. Where the call is refused nothing changes but
-// the time.
-void PopulatePages(void* begin, size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  // Below this, faulting the pages in one by one costs less than the call.
-  constexpr size_t kWorthPopulating = size_t{64} << 10;
-  if (bytes < kWorthPopulating) return;
-  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
-  const uintptr_t last = (reinterpret_cast<uintptr_t>(begin) + bytes) & ~(page - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-#else
-  (void)begin;
-  (void)bytes;
-#endif
-}
+const PixelPages* installed_pages = nullptr;
 
 }  // namespace
 
+void UsePixelPages(const PixelPages* pages) { installed_pages = pages; }
+
 void* AllocatePixels(size_t bytes) {
-  void* block = TakesHugePages(bytes) ? AllocateOnHugePages(bytes) : ::operator new(bytes);
-  PopulatePages(block, bytes);
+  const size_t alignment = installed_pages ? installed_pages->Alignment(bytes) : 0;
+  const size_t size = alignment ? (bytes + alignment - 1) / alignment * alignment : bytes;
+  void* block = alignment ? std::aligned_alloc(alignment, size) : std::malloc(bytes ? bytes : 1);
+  if (!block) throw std::bad_alloc();
+  if (installed_pages) installed_pages->Prepare(block, size);
   return block;
 }
 
-void FreePixels(void* block, size_t bytes) {
-  if (TakesHugePages(bytes)) {
-    std::free(block);
-  } else {
-    ::operator delete(block);
-  }
-}
+void FreePixels(void* block, size_t) { std::free(block); }
 
 }  // namespace zentavo

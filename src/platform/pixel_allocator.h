@@ -4,10 +4,26 @@
 
 namespace zentavo {
 
-// Memory for the pixels of large surfaces. A screen-sized block is given
-// whole huge pages where the system offers them: a fresh block is paid page
-// by page as the kernel clears and maps it, and one 2 MiB page is cleared
-// and mapped at once for a fraction of what 300 small ones cost.
+// How a system gives pages to a large block of pixels. A fresh block is
+// paid page by page as the kernel clears and maps it; where the system
+// offers huge pages, one 2 MiB page is cleared and mapped at once for a
+// fraction of what 300 small ones cost. A backend that knows its system
+// installs one; without, pixels come from the C++ heap alone.
+class PixelPages {
+ public:
+  virtual ~PixelPages() = default;
+  // The alignment a block of bytes asks for: a huge page where one pays,
+  // else 0 for the heap's own.
+  virtual size_t Alignment(size_t bytes) const = 0;
+  // Readies a fresh block of size bytes (bytes rounded up to the
+  // alignment) before it is written.
+  virtual void Prepare(void* block, size_t size) const = 0;
+};
+
+// pages (null: none) serves every block allocated from now on. Blocks of
+// either kind free alike, so a block outlives a change of pages.
+void UsePixelPages(const PixelPages* pages);
+
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* block, size_t bytes);
 
@@ -20,9 +36,13 @@ struct PixelAllocator {
   T* allocate(size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
   void deallocate(T* p, size_t n) { FreePixels(p, n * sizeof(T)); }
   template <class U>
-  bool operator==(const PixelAllocator<U>&) const { return true; }
+  bool operator==(const PixelAllocator<U>&) const {
+    return true;
+  }
   template <class U>
-  bool operator!=(const PixelAllocator<U>&) const { return false; }
+  bool operator!=(const PixelAllocator<U>&) const {
+    return false;
+  }
 };
 
 }  // namespace zentavo

@@ -2,7 +2,8 @@
 from itself and the folders its targets link, directly or through others,
 and every source file is named in a list of its own folder, so that none is
 left out of the build unseen. The lists and their links are CMake's own,
-as the configure wrote them to zentavo_layers.txt.
+as the configure wrote them to zentavo_layers.txt. The platform's core
+includes the C++ library alone: the system is its backends' business.
 
   layers_test.py SRC_DIR LAYERS_TXT"""
 import os
@@ -57,6 +58,10 @@ def main():
                 continue
             text = open(os.path.join(root, name)).read()
             for number, line in enumerate(text.splitlines(), 1):
+                system = re.match(r'\s*#\s*include\s+<([^>]+)>', line)
+                if folder == "platform" and system and re.search(r"[./]", system.group(1)):
+                    faults.append(f"src/{path}:{number}: includes <{system.group(1)}>, "
+                                  "a system header in the platform's core")
                 match = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
                 if not match or "/" not in match.group(1):
                     continue

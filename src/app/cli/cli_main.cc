@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
+#include "app/support/huge_pixel_pages.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   // takes a twentieth of a render, and the kernel frees it all at exit.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  zentavo::UseHugePixelPages();
   if (argc < 2) {
     std::cerr << Usage();
     return kExitUsage;
