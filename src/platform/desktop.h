@@ -7,6 +7,7 @@
 
 #include "platform/button_tracking.h"
 #include "platform/canvas.h"
+#include "platform/compositor.h"
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -81,7 +82,7 @@ class Desktop {
   // Runs pending paints and composites what changed. Returns the changed
   // part of the screen (empty when nothing changed).
   Rect Update();
-  const Surface& screen() const { return screen_; }
+  const Surface& screen() const { return compositor_.screen(); }
 
   // --- Queries ----------------------------------------------------------
   bool quit_requested() const { return quit_requested_; }
@@ -155,16 +156,12 @@ class Desktop {
   void CarryOut(const MenuTracking::Choice& choice);
   void RunSystemCommand(Window* w, int command);
 
-  // Painting.
+  // Each invalid window painted, into the compositor.
   void PaintPending();
-  void Compose(Rect damage);
-  void PaintFrame(Canvas& canvas, const Window& w) const;
-  void PaintButtons(Canvas& canvas, const Window& w) const;
-  void PaintMenus(Canvas& canvas) const;
 
   int width_;
   int height_;
-  Surface screen_;
+  Compositor compositor_;
   std::vector<std::unique_ptr<Window>> stack_;  // bottom to top
   std::vector<std::unique_ptr<Window>> graveyard_;
   Window* focus_window_ = nullptr;
@@ -180,7 +177,6 @@ class Desktop {
   // that the host keeps it on view.
   bool host_hidden_ = false;
   bool quit_requested_ = false;
-  Rect damage_;
   int dispatch_depth_ = 0;
 };
 

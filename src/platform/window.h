@@ -87,6 +87,7 @@ class Window {
 
  private:
   friend class Desktop;
+  friend class Compositor;
 
   std::string title_;
   Window* owner_ = nullptr;
