@@ -33,7 +33,8 @@ void PatternsWindow::KeyDown(Key key) {
   LeftButtonDown({0, PatternsBandTop(chosen)});
 }
 
-void PatternsWindow::DrawPatternStrokes() {
+void PatternsWindow::OwnCommand(int id) {
+  if (id != cmd::kDrawPatternStrokes) return;
   Canvas canvas = app_.desktop().ClientCanvas(window());
   DrawPatternStrokesOn(canvas);
 }

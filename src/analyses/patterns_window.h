@@ -19,7 +19,7 @@ class PatternsWindow : public AnalysisWindow {
   void KeyDown(Key key) override;
   // Internal command 11116: applies a pending press, then redraws the
   // strokes on the client area.
-  void DrawPatternStrokes() override;
+  void OwnCommand(int id) override;
 
   // The y of an accepted press still to be applied; -1 when there is none.
   int PatternsClickY = -1;

@@ -2,6 +2,7 @@
 
 #include "analyses/random_generator_paint.h"
 #include "shell/app.h"
+#include "shell/command_ids.h"
 
 namespace zentavo {
 
@@ -10,7 +11,8 @@ void RandomGeneratorWindow::Paint(Canvas& canvas) {
   PaintRandomGenerator(canvas, app_.state().RandomPick);
 }
 
-void RandomGeneratorWindow::GenerateNewRandomNumbers() {
+void RandomGeneratorWindow::OwnCommand(int id) {
+  if (id != cmd::kGenerate) return;
   // The refresh only marks the chart area; the paint that shows the new
   // pick runs after this handler returns.
   app_.RefreshChart(window());

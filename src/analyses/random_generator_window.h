@@ -13,8 +13,8 @@ class RandomGeneratorWindow : public AnalysisWindow {
 
   // Sorts RandomPick in place before showing it.
   void Paint(Canvas& canvas) override;
-  // Button 1019.
-  void GenerateNewRandomNumbers() override;
+  // Button 1019 "Generate New Random Numbers".
+  void OwnCommand(int id) override;
 };
 
 }  // namespace zentavo

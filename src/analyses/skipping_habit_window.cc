@@ -2,6 +2,7 @@
 
 #include "analyses/skipping_habit_paint.h"
 #include "shell/app.h"
+#include "shell/command_ids.h"
 
 namespace zentavo {
 
@@ -10,7 +11,8 @@ void SkippingHabitTableWindow::Paint(Canvas& canvas) {
   DrawSkippingTableOn(canvas);
 }
 
-void SkippingHabitTableWindow::DrawSkippingTable() {
+void SkippingHabitTableWindow::OwnCommand(int id) {
+  if (id != cmd::kDrawSkippingTable) return;
   Canvas canvas = app_.desktop().ClientCanvas(window());
   DrawSkippingTableOn(canvas);
 }

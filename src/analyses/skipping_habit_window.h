@@ -18,7 +18,7 @@ class SkippingHabitTableWindow : public AnalysisWindow {
   void Paint(Canvas& canvas) override;
   // Internal command 11117: rewrites the table on the client area, over
   // the grid as painted.
-  void DrawSkippingTable() override;
+  void OwnCommand(int id) override;
 
  private:
   void DrawSkippingTableOn(Canvas& canvas);

@@ -23,12 +23,9 @@ class DataEntryWindow : public FollowingWindow {
   // has the focus, toggle the number under the cursor as a press on it
   // does (a hidden cursor is shown first).
   void KeyDown(Key key) override;
-  // Internal command 11118: applies the press at (ClickX, ClickY), then
-  // redraws the slots, the red frames and the message on the client area.
-  void ToggleEntryNumber() override;
-  // Only with a complete entry. On success the window closes back to the
-  // select-date window; on failure it stays open and says why.
-  void SaveEntry() override;
+  // The toggle of a number and the save, besides the return of every
+  // following window.
+  void OwnCommand(int id) override;
 
   EntrySlots EntryNumbers{};
   bool EntryValid = false;
@@ -36,6 +33,12 @@ class DataEntryWindow : public FollowingWindow {
   int ClickY = 0;
 
  private:
+  // Internal command 11118: applies the press at (ClickX, ClickY), then
+  // redraws the slots, the red frames and the message on the client area.
+  void ToggleEntryNumber();
+  // Button 1000, only with a complete entry. On success the window closes
+  // back to the select-date window; on failure it stays open and says why.
+  void SaveEntry();
   void MoveCursor(const EntryCursor& to);
 
   EntryCursor cursor_;

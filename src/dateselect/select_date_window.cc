@@ -44,6 +44,18 @@ void SelectDateWindow::Paint(Canvas& canvas) {
   DrawCalendar(canvas);
 }
 
+void SelectDateWindow::OwnCommand(int id) {
+  if (id == cmd::kRedrawCalendar) {
+    RedrawCalendar();
+  } else if (id == cmd::kOpenFollowing) {
+    OpenFollowingWindow();
+  } else if (id == cmd::kRemoveNewestEntry) {
+    RemoveNewestEntry();
+  } else if (cmd::IsDrawNavigation(id)) {
+    Navigate(id);
+  }
+}
+
 void SelectDateWindow::RedrawCalendar() {
   Canvas canvas = app_.desktop().ClientCanvas(window());
   DrawCalendar(canvas);

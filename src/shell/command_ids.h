@@ -31,6 +31,13 @@ inline constexpr int kEightDrawsBack = 1023;
 inline constexpr int kEightDrawsAhead = 1024;
 inline constexpr int kFirstEnteredDraw = 1025;
 inline constexpr int kLastEnteredDraw = 1026;
+// The select-date window's moves: its buttons 1021..1026 and the items of
+// its Go Back and Go Forward menus.
+constexpr bool IsDrawNavigation(int id) {
+  return (id >= kOneDrawBack && id <= kLastEnteredDraw) ||
+         (id > kGoBackBase && id <= kGoBackBase + 4) ||
+         (id > kGoForwardBase && id <= kGoForwardBase + 4);
+}
 inline constexpr int kHelpSelectDateChart = 1131;
 inline constexpr int kHelpFrequencyChart = 1132;
 inline constexpr int kHelpSelectDateEntry = 1151;

@@ -38,7 +38,7 @@ void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
 // data entry window; WindowState tells which was pressed.
 void OpenOrSaveEntry(App& app, SystemWindow& receiver, int id) {
   if (app.state().WindowState == window_state::kDataEntry) {
-    receiver.SaveEntry();
+    receiver.OwnCommand(id);
   } else {
     OpenFromMainWindow(app, receiver, id);
   }
@@ -58,10 +58,10 @@ void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
   app.desktop().CloseWindow(w);
 }
 
-void ExitSecondLevel(App& app, SystemWindow& receiver, int) {
+void ExitSecondLevel(App& app, SystemWindow& receiver, int id) {
   Window* w = receiver.window();
   if (!w || !w->owner() || w->owner() == app.main_window()) return;
-  receiver.ReturnToSelectDate();
+  receiver.OwnCommand(id);
 }
 
 // After a change of TestedNumber or TimePeriod: the skipping table redraws
@@ -107,14 +107,7 @@ void OpenHelp(App& app, SystemWindow& receiver, int id) {
   if (dialog) app.desktop().RunModalDialog(receiver.window(), *dialog);
 }
 
-void Generate(App&, SystemWindow& receiver, int) { receiver.GenerateNewRandomNumbers(); }
-void OpenFollowing(App&, SystemWindow& receiver, int) { receiver.OpenFollowingWindow(); }
-void Navigate(App&, SystemWindow& receiver, int id) { receiver.Navigate(id); }
-void RedrawCalendar(App&, SystemWindow& receiver, int) { receiver.RedrawCalendar(); }
-void DrawPatternStrokes(App&, SystemWindow& receiver, int) { receiver.DrawPatternStrokes(); }
-void DrawSkippingTable(App&, SystemWindow& receiver, int) { receiver.DrawSkippingTable(); }
-void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntryNumber(); }
-void RemoveNewestEntry(App&, SystemWindow& receiver, int) { receiver.RemoveNewestEntry(); }
+void PassToWindow(App&, SystemWindow& receiver, int id) { receiver.OwnCommand(id); }
 
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
@@ -126,12 +119,12 @@ std::unordered_map<int, Handler> BuildTable() {
   for (int p = 1; p <= 5; ++p) t[cmd::kPeriodButtonBase + p] = ChoosePeriodButton;
   t[cmd::kNumberDown] = NumberDown;
   t[cmd::kNumberUp] = NumberUp;
-  t[cmd::kGenerate] = Generate;
-  t[cmd::kOpenFollowing] = OpenFollowing;
-  for (int id = cmd::kOneDrawBack; id <= cmd::kLastEnteredDraw; ++id) t[id] = Navigate;
+  t[cmd::kGenerate] = PassToWindow;
+  t[cmd::kOpenFollowing] = PassToWindow;
+  for (int id = cmd::kOneDrawBack; id <= cmd::kLastEnteredDraw; ++id) t[id] = PassToWindow;
   for (int k = 1; k <= 4; ++k) {
-    t[cmd::kGoBackBase + k] = Navigate;
-    t[cmd::kGoForwardBase + k] = Navigate;
+    t[cmd::kGoBackBase + k] = PassToWindow;
+    t[cmd::kGoForwardBase + k] = PassToWindow;
   }
   t[cmd::kAbout] = OpenHelp;
   for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) t[id] = OpenHelp;
@@ -141,11 +134,8 @@ std::unordered_map<int, Handler> BuildTable() {
   }
   for (int p = 1; p <= 6; ++p) t[cmd::kPeriodItemBase + p] = ChoosePeriodItem;
   for (int n = 1; n <= 42; ++n) t[cmd::kNumberItemBase + n] = ChooseNumber;
-  t[cmd::kRedrawCalendar] = RedrawCalendar;
-  t[cmd::kDrawPatternStrokes] = DrawPatternStrokes;
-  t[cmd::kDrawSkippingTable] = DrawSkippingTable;
-  t[cmd::kToggleEntryNumber] = ToggleEntryNumber;
-  t[cmd::kRemoveNewestEntry] = RemoveNewestEntry;
+  for (int id = cmd::kRedrawCalendar; id <= cmd::kToggleEntryNumber; ++id) t[id] = PassToWindow;
+  t[cmd::kRemoveNewestEntry] = PassToWindow;
   return t;
 }
 

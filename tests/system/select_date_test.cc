@@ -98,6 +98,16 @@ TEST(SelectDateNavigation, EveryCommandStaysInRangeFromEveryDraw) {
   }
 }
 
+// The window hands on to its navigation exactly the commands that move a
+// selection from the middle of the history.
+TEST(SelectDateNavigation, NavigationCommandsAreThoseThatMoveTheSelection) {
+  const int middle = kBuiltInCount / 2;
+  for (int id = 0; id <= cmd::kRemoveNewestEntry; ++id) {
+    const bool moves = NavigateSelection(id, middle, kBuiltInCount) != middle;
+    EXPECT_EQ(cmd::IsDrawNavigation(id), moves) << id;
+  }
+}
+
 const SelectionCase kWorkingRowCases[] = {
     {cmd::kOneDrawBack, 1, 1},
     {cmd::kOneDrawBack, 2, 1},
