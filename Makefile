@@ -9,8 +9,8 @@ ZENTAVO_WERROR ?= OFF
 .PHONY: run test bench deps configure clean
 
 # deps installs every package any target needs; deps-GROUP (run, cli,
-# test, web, package, bench, fuzz) those of one target.
-DEPS_GROUPS = $(addprefix deps-,run cli test web package bench fuzz)
+# test, web, package, bench, fuzz, includes) those of one target.
+DEPS_GROUPS = $(addprefix deps-,run cli test web package bench fuzz includes)
 .PHONY: $(DEPS_GROUPS)
 deps:
 	@./tools/install-deps.sh
@@ -47,6 +47,15 @@ bench: deps-bench
 
 clean:
 	rm -rf $(BUILD) $(RELEASE)
+
+# Every source includes the standard headers it uses, so that it builds with
+# every compiler and standard library, not only with the one at hand (GCC
+# 14 includes fewer headers from others than GCC 12). CI runs it.
+.PHONY: check-includes
+check-includes: deps-includes deps-test
+	$(CONFIGURE_BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+	./tools/check_includes.py $(BUILD)
 
 # Installs the Release build under PREFIX (/usr/local unless given), or
 # removes what that put there (uninstall, with the same PREFIX), or builds

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <utility>
 
 #include "analyses/frequency_chart_figures.h"
 #include "analyses/skipping_habit_figures.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "bench_program.h"
 
 #include "platform/headless/action_script.h"

@@ -5,7 +5,12 @@
 #   tools/install-deps.sh [GROUP | PACKAGE]...
 #
 # A GROUP is what one target needs (run, cli, test, web, package, bench,
-# fuzz); any other word is a package name. No words at all means every group.
+# fuzz, includes); any other word is a package name. No words at all means
+# every group. As root it installs them; otherwise through sudo,
+# which asks for the password the ordinary way; with no sudo it prints the
+# command for root and exits 1.
+#
+#   tools/install-deps.sh --list GROUP   prints the packages of one group
 set -euo pipefail
 
 # Building and running the program: compiler, build tools, the libraries it
@@ -23,21 +28,49 @@ test=("${cli[@]}" libgtest-dev libgmock-dev
 web=("${run[@]}" emscripten python3)
 package=("${cli[@]}" dpkg-dev file)
 bench=("${cli[@]}" libbenchmark-dev python3-matplotlib)
-fuzz=("${run[@]}" clang libclang-rt-14-dev)
+# The fuzz targets need clang's libFuzzer and sanitizer runtimes: the
+# release's default clang, whichever version that is.
+fuzz=("${run[@]}" clang libclang-rt-dev)
+# The include check of CI: include-what-you-use over every source.
+includes=(iwyu python3)
+
+# Why each group is wanted, for the line said before installing.
+declare -A purpose=(
+  [run]="to build and run the analyzer"
+  [cli]="to build zentavo-cli"
+  [test]="to build and run every test"
+  [web]="to build the browser version"
+  [package]="to build the Debian package"
+  [bench]="to run the benchmarks"
+  [fuzz]="to build and run the fuzz targets"
+  [includes]="to check the includes of every source"
+)
+is_group() { [[ -n "${purpose[$1]:-}" ]]; }
+
+# --list GROUP prints the packages of one group, one line, for the README's
+# table and its test.
+if [ "${1:-}" = --list ]; then
+  is_group "${2:-}" || { echo "usage: $0 --list GROUP" >&2; exit 2; }
+  declare -n group="$2"
+  echo "${group[*]}"
+  exit 0
+fi
 
 words=("$@")
-[ "${#words[@]}" -gt 0 ] || words=(test web package bench fuzz)
+[ "${#words[@]}" -gt 0 ] || words=(test web package bench fuzz includes)
 packages=()
+reasons=()
 for word in "${words[@]}"; do
-  case "$word" in
-    run | cli | test | web | package | bench | fuzz)
-      declare -n group="$word"
-      packages+=("${group[@]}")
-      unset -n group
-      ;;
-    *) packages+=("$word") ;;
-  esac
+  if is_group "$word"; then
+    declare -n group="$word"
+    packages+=("${group[@]}")
+    unset -n group
+    reasons+=("${purpose[$word]}")
+  else
+    packages+=("$word")
+  fi
 done
+[ "${#reasons[@]}" -gt 0 ] || reasons=("for this command")
 
 installed() {
   case "$1" in
@@ -57,16 +90,26 @@ for p in "${packages[@]}"; do
 done
 [ "${#missing[@]}" -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+why=$(IFS=';'; echo "${reasons[*]}" | sed 's/;/, /g')
+for_root="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+give_up() {
+  echo "error: $1" >&2
+  echo "Install the packages as root, then run this again:" >&2
+  echo "  $for_root" >&2
+  exit 1
+}
+echo "These Debian packages are needed $why: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1; then
+  # The ordinary way: sudo asks for the password when it needs one.
+  echo "Installing them with sudo, which may ask for your password."
   as_root=(sudo)
 else
-  echo "error: these Debian packages are missing: ${missing[*]}" >&2
-  echo "Install them as root (apt-get install ${missing[*]}) or run this as a user with sudo." >&2
-  exit 1
+  give_up "sudo is not installed, so they cannot be installed from here."
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+  give_up "apt-get update failed."
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+  give_up "apt-get install failed."

@@ -42,6 +42,25 @@ bool EntryComplete(const EntrySlots& slots) {
   return std::find(slots.begin(), slots.end(), 0) == slots.end();
 }
 
+std::string EntryNumbersWords(const EntrySlots& slots) {
+  std::string words;
+  int chosen = 0;
+  for (uint8_t n : slots) {
+    if (n == 0) continue;
+    words += (words.empty() ? "" : " ") + std::to_string(n);
+    ++chosen;
+  }
+  if (words.empty()) words = "none";
+  return words + " (" + std::to_string(chosen) + " of 6)";
+}
+
+std::string EntryStatusWords(const EntrySlots& slots) {
+  std::string line = EntryComplete(slots) ? kEntryValidText : kEntryInvalidText;
+  line.erase(0, line.find_first_not_of(' '));
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 EntrySlots EntrySlotsOf(const DrawRecord& record) { return record.numbers; }
 
 DrawRecord RecordOfEntry(const EntrySlots& slots) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "history/draw_record.h"
 #include "platform/geometry.h"
@@ -44,6 +45,12 @@ EntryToggle ToggleEntrySlots(const EntrySlots& slots, int n);
 
 // No slot is 0.
 bool EntryComplete(const EntrySlots& slots);
+
+// The chosen numbers in ascending order and how many of the six they are:
+// "7 42 (2 of 6)", "none (0 of 6)".
+std::string EntryNumbersWords(const EntrySlots& slots);
+// The window's line under the slots, without the spaces that centre it.
+std::string EntryStatusWords(const EntrySlots& slots);
 
 EntrySlots EntrySlotsOf(const DrawRecord& record);
 DrawRecord RecordOfEntry(const EntrySlots& slots);

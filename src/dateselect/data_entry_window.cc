@@ -1,8 +1,10 @@
 #include "dateselect/data_entry_window.h"
 
+#include "dateselect/data_entry_close_question.h"
 #include "dateselect/data_entry_message.h"
 #include "dateselect/data_entry_paint.h"
 #include "dateselect/data_entry_save.h"
+#include "history/draw_dates.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
 
@@ -66,6 +68,8 @@ void DataEntryWindow::OwnCommand(int id) {
     ToggleEntryNumber();
   } else if (id == cmd::kSaveEntry) {
     SaveEntry();
+  } else if (id == cmd::kSaveAndExitProgram || id == cmd::kDiscardAndExitProgram) {
+    AnswerCloseQuestion(id);
   } else {
     FollowingWindow::OwnCommand(id);
   }
@@ -89,6 +93,35 @@ void DataEntryWindow::SaveEntry() {
     return;
   }
   ReturnToSelectDate();
+}
+
+bool DataEntryWindow::Unsaved() const {
+  return EntryNumbers != EntrySlotsOf(app_.history().WorkingCopy(app_.state().WorkingRow));
+}
+
+bool DataEntryWindow::AllowClose() {
+  if (!Unsaved()) return true;
+  app_.desktop().RunModalDialog(
+      window(), CloseQuestion(DrawDateWords(app_.state().SelectedDraw), EntryNumbers,
+                              cmd::kSaveAndExitProgram, cmd::kDiscardAndExitProgram));
+  return false;
+}
+
+void DataEntryWindow::AnswerCloseQuestion(int command) {
+  // Only the question asks, and only while there is something to lose.
+  if (!Unsaved()) return;
+  if (command == cmd::kSaveAndExitProgram) {
+    SaveEntry();
+    // A save that failed leaves the window open with its message.
+    if (!window()->closed()) return;
+  }
+  app_.desktop().CloseWindow(app_.main_window());
+}
+
+std::string DataEntryWindow::ShownText() const {
+  return "Enter New Data for: " + DrawDateWords(app_.state().SelectedDraw) + " (draw " +
+         std::to_string(app_.state().SelectedDraw) + ")\nNumbers: " +
+         EntryNumbersWords(EntryNumbers) + "\n" + EntryStatusWords(EntryNumbers) + "\n";
 }
 
 }  // namespace zentavo

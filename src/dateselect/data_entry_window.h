@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dateselect/data_entry_cursor.h"
 #include "dateselect/data_entry_figures.h"
 #include "dateselect/following_window.h"
@@ -23,9 +25,14 @@ class DataEntryWindow : public FollowingWindow {
   // has the focus, toggle the number under the cursor as a press on it
   // does (a hidden cursor is shown first).
   void KeyDown(Key key) override;
-  // The toggle of a number and the save, besides the return of every
-  // following window.
+  // The toggle of a number, the save and the answers of the close
+  // question, besides the return of every following window.
   void OwnCommand(int id) override;
+  // A close request while the entry holds numbers that are not saved asks
+  // what to do with them; the program ends only on the answer.
+  bool AllowClose() override;
+  // The draw, the chosen numbers and the line under them, in words.
+  std::string ShownText() const override;
 
   EntrySlots EntryNumbers{};
   bool EntryValid = false;
@@ -39,7 +46,12 @@ class DataEntryWindow : public FollowingWindow {
   // Button 1000, only with a complete entry. On success the window closes
   // back to the select-date window; on failure it stays open and says why.
   void SaveEntry();
+  // kSaveAndExitProgram or kDiscardAndExitProgram, from the question a close
+  // request asks.
+  void AnswerCloseQuestion(int command);
   void MoveCursor(const EntryCursor& to);
+  // The slots differ from the numbers the draw holds.
+  bool Unsaved() const;
 
   EntryCursor cursor_;
 };

@@ -1,6 +1,7 @@
 #include "history/csv_format.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace zentavo {
 

@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop_internal.h"
 #include "platform/dialog_client.h"

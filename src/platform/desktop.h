@@ -77,6 +77,10 @@ class Desktop {
   void HostWindowHidden();
   // The host shows its window again: a main window it hid is restored.
   void HostWindowShown();
+  // The host asks the program to close (its window's close box, a window
+  // manager's Alt+F4), as Alt+F4 inside does: an open dialog closes;
+  // otherwise the program ends unless a window's AllowClose refuses.
+  void RequestClose();
 
   // --- Output -----------------------------------------------------------
   // Runs pending paints and composites what changed. Returns the changed
@@ -134,6 +138,9 @@ class Desktop {
   void ShownByInput();
   void MoveWindow(Window* w, Point new_origin);
   void CloseFromKeyboard();
+  // Closes the root window, which ends the program, once every open
+  // window allows it.
+  void CloseProgram();
   // Keys for the focused window w when no menu is open.
   void WindowKey(Window* w, Key key, KeyMods mods);
   void KeyboardMoveKey(Window* w, Key key);

@@ -268,9 +268,37 @@ void Desktop::CloseFromKeyboard() {
   if (!IsOpen(w)) return;
   if (w->modal_) {
     Deliver(w, kDialogOk);
+  } else if (w->owner_ == nullptr) {
+    CloseProgram();
   } else {
     CloseWindow(w);
   }
+}
+
+void Desktop::RequestClose() {
+  alt_down_alone_ = false;
+  menus_.Close();
+  CloseFromKeyboard();
+  EndOfEvent();
+}
+
+void Desktop::CloseProgram() {
+  // A window that refuses opens its own question, which changes the stack.
+  const std::vector<Window*> open = Windows();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    Window* w = *it;
+    if (!IsOpen(w) || !w->client_object_) continue;
+    ++dispatch_depth_;
+    const bool allowed = w->client_object_->AllowClose();
+    --dispatch_depth_;
+    if (!allowed) {
+      // The question must be seen.
+      Restore();
+      return;
+    }
+  }
+  for (Window* w : open)
+    if (w->owner_ == nullptr && !w->modal_) CloseWindow(w);
 }
 
 void Desktop::RunSystemCommand(Window* w, int command) {
@@ -285,6 +313,8 @@ void Desktop::RunSystemCommand(Window* w, int command) {
     case kSysClose:
       if (w->modal_) {
         Deliver(w, kDialogOk);
+      } else if (w->owner_ == nullptr) {
+        CloseProgram();
       } else {
         CloseWindow(w);
       }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/menu_tracking.h"
 
 namespace zentavo {

@@ -56,6 +56,12 @@ class WindowClient {
   // keys the desktop has no use for, and Space or Return when no button has
   // the focus.
   virtual void KeyDown(Key key) { (void)key; }
+  // Asked before a close request ends the program: false keeps every window
+  // open, and the window then asks the user what to do with what it holds.
+  virtual bool AllowClose() { return true; }
+  // What the client area shows, in words, where the program's state does
+  // not already tell it (an entry being made); empty for most windows.
+  virtual std::string ShownText() const { return {}; }
 };
 
 struct Button {

@@ -51,5 +51,9 @@ inline constexpr int kToggleEntryNumber = 11118;
 // Sent by the "Remove" button of the question the Delete key asks in the
 // data entry calendar.
 inline constexpr int kRemoveNewestEntry = 11119;
+// Sent by the answers of the question a close request asks in the data
+// entry window while its numbers are not saved.
+inline constexpr int kSaveAndExitProgram = 11120;
+inline constexpr int kDiscardAndExitProgram = 11121;
 
 }  // namespace zentavo::cmd

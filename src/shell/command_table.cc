@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #include "resources/dialogs.h"
 #include "shell/app.h"
@@ -136,14 +137,16 @@ std::unordered_map<int, Handler> BuildTable() {
   for (int n = 1; n <= 42; ++n) t[cmd::kNumberItemBase + n] = ChooseNumber;
   for (int id = cmd::kRedrawCalendar; id <= cmd::kToggleEntryNumber; ++id) t[id] = PassToWindow;
   t[cmd::kRemoveNewestEntry] = PassToWindow;
+  t[cmd::kSaveAndExitProgram] = PassToWindow;
+  t[cmd::kDiscardAndExitProgram] = PassToWindow;
   return t;
 }
 
-// The removal comes from a dialog's button, not from the window's own, and
-// the window decides whether it acts.
+// The removal and the answers to a close request come from a dialog's
+// buttons, not from the window's own, and the window decides whether it acts.
 bool IsInternal(int id) {
   return (id >= cmd::kRedrawCalendar && id <= cmd::kToggleEntryNumber) ||
-         id == cmd::kRemoveNewestEntry;
+         (id >= cmd::kRemoveNewestEntry && id <= cmd::kDiscardAndExitProgram);
 }
 
 }  // namespace

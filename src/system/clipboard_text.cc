@@ -1,5 +1,6 @@
 #include "system/clipboard_text.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 
@@ -146,8 +147,7 @@ std::string TrendText(const DrawHistory& h, const AppState& s) {
 }
 
 std::string SelectedDrawText(const DrawHistory& h, const AppState& s) {
-  const bool entry = s.WindowState == window_state::kSelectDateForEntry ||
-                     s.WindowState == window_state::kDataEntry;
+  const bool entry = s.WindowState == window_state::kSelectDateForEntry;
   const DrawRecord& record = entry ? h.WorkingCopy(s.WorkingRow) : h.Archive(s.SelectedDraw);
   return SelectedDrawLine(s.SelectedDraw) + "Numbers: " + NumbersText(record) + "\n";
 }
@@ -180,18 +180,43 @@ std::string FiguresText(const DrawHistory& h, const AppState& s) {
     case window_state::kTrendGraph: return TrendText(h, s);
     case window_state::kSelectDateForChart:
     case window_state::kSelectDateForEntry:
-    case window_state::kSelectDateForTrend:
-    case window_state::kDataEntry: return SelectedDrawText(h, s);
+    case window_state::kSelectDateForTrend: return SelectedDrawText(h, s);
     default: return MainText(h);
   }
 }
 
+// The window in front that is not a dialog.
+const Window* FrontWindow(const Desktop& desktop) {
+  const std::vector<Window*> windows = desktop.Windows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if ((*it)->style() != FrameStyle::kDialog) return *it;
+  return nullptr;
+}
+
+std::string Underlined(const std::string& title) {
+  return title + "\n" + std::string(title.size(), '=') + "\n";
+}
+
 }  // namespace
 
-std::string ClipboardText(const DrawHistory& history, const AppState& state) {
+std::string WindowText(const App& app) {
+  const AppState& state = app.state();
   const bool analysis = window_state::IsAnalysisWindow(state.WindowState);
   const std::string title = analysis ? AnalysisWindowFor(state.WindowState).title : kMainTitle;
-  return title + "\n" + std::string(title.size(), '=') + "\n" + FiguresText(history, state);
+  // The entry being made is the window's, not yet the history's.
+  const Window* front = FrontWindow(app.desktop());
+  if (state.WindowState == window_state::kDataEntry && front && front->client())
+    return Underlined(title) + front->client()->ShownText();
+  return Underlined(title) + FiguresText(app.history(), state);
+}
+
+std::string ClipboardText(const App& app) {
+  if (!app.desktop().ModalDialog()) return WindowText(app);
+  // A message box copies as the desktop's do: its caption and its text.
+  const ScreenDescription dialog = app.desktop().Describe();
+  std::string text = Underlined(dialog.title);
+  for (const std::string& line : dialog.texts) text += line + "\n";
+  return text;
 }
 
 }  // namespace zentavo

@@ -2,15 +2,18 @@
 
 #include <string>
 
-#include "history/draw_history.h"
-#include "shell/app_state.h"
+#include "shell/app.h"
 
-// The figures of the open window as plain text, for the clipboard: its
-// title, the selection it shows (tested number, period, selected draw in
-// words), then the figures that zentavo-cli report gives for that window
-// and selection, in a table a person can read.
 namespace zentavo {
 
-std::string ClipboardText(const DrawHistory& history, const AppState& state);
+// The figures of the open window as plain text: its title, the selection it
+// shows (tested number, period, selected draw in words), then the figures
+// that zentavo-cli report gives for that window and selection, in a table a
+// person can read; for the data entry window the numbers being entered.
+std::string WindowText(const App& app);
+
+// What Ctrl+C copies: the window's text, or with a dialog open the dialog's
+// caption and text.
+std::string ClipboardText(const App& app);
 
 }  // namespace zentavo

@@ -1,6 +1,7 @@
 #include "system/main_window.h"
 
 #include <memory>
+#include <utility>
 
 #include "resources/menus.h"
 #include "resources/pictures.h"

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "system/screen_reader.h"
 
 #include "history/periods.h"
@@ -40,7 +42,7 @@ std::string ScreenReader::SelectionChange(const Selection& before, const Selecti
 
 bool ScreenReader::Look() {
   ScreenDescription screen = app_.desktop().Describe();
-  std::string figures = ClipboardText(app_.history(), app_.state());
+  std::string figures = WindowText(app_);
   Selection selection = SelectionOf(app_.state());
   const bool changed = !looked_ || screen != screen_ || figures != figures_;
   announcement_.clear();

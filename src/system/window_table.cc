@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "resources/menus.h"
 #include "resources/pictures.h"

@@ -51,6 +51,24 @@ void FillDisk(const std::string& path) {
   }
 }
 
+// Debian 12's ext4 defaults, for a disk under 512 MiB ("small").
+constexpr const char* kMke2fsConfig = R"([defaults]
+	base_features = sparse_super,large_file,filetype,resize_inode,dir_index,ext_attr
+	default_mntopts = acl,user_xattr
+	enable_periodic_fsck = 0
+	blocksize = 4096
+	inode_size = 256
+	inode_ratio = 16384
+[fs_types]
+	ext4 = {
+		features = has_journal,extent,huge_file,flex_bg,metadata_csum,64bit,dir_nlink,extra_isize
+	}
+	small = {
+		blocksize = 1024
+		inode_ratio = 4096
+	}
+)";
+
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -142,16 +160,24 @@ TEST_F(JournalDiskFaultTest, ADiskFullJustBeforeTheNewlineLeavesNothingToReplay)
 TEST_F(JournalDiskFaultTest, AFailingSyncIsNeverReportedAsNothingChanged) {
   if (!MountTmpfs("back", "4m")) GTEST_SKIP() << "cannot mount a tmpfs here";
   const std::string image = root_ + "/back/disk.img";
-  if (!Shell("truncate -s 64m " + image) ||
-      !Shell("mkfs.ext4 -q -E lazy_itable_init=0,lazy_journal_init=0 " + image)) {
-    GTEST_SKIP() << "mkfs.ext4 is missing (Debian package e2fsprogs)";
-  }
+  // The file system is made from a configuration of the test's own, never
+  // from the host's /etc/mke2fs.conf: the features a release turns on by
+  // default (Debian 13's orphan_file and metadata_csum_seed) change which
+  // blocks a sync must write, and with them whether it fails at all.
+  const std::string config = root_ + "/mke2fs.conf";
+  WriteFile(config, kMke2fsConfig);
+  if (!Shell("truncate -s 64m " + image)) GTEST_SKIP() << "cannot make the disk image";
+  if (!Shell("command -v mkfs.ext4")) GTEST_SKIP() << "mkfs.ext4 is missing (Debian package e2fsprogs)";
+  ASSERT_TRUE(Shell("MKE2FS_CONFIG=" + config +
+                    " mkfs.ext4 -q -E lazy_itable_init=0,lazy_journal_init=0 " + image))
+      << "mkfs.ext4 refused the test's configuration";
   const std::string disk = root_ + "/disk";
   if (!MountExt4(image, disk)) GTEST_SKIP() << "cannot mount a loop device here";
   const std::string path = disk + "/zentavo/draws.journal";
   const DrawRecord first = Record(3, 9, 17, 22, 30, 41);
   const DrawRecord unsynced = Record(1, 2, 3, 4, 5, 6);
   const DrawRecord later = Record(7, 8, 9, 10, 11, 12);
+  EntrySaveOutcome out;
   {
     FileJournal journal(path);
     DrawHistory history = DrawHistory::BuiltIn();
@@ -160,10 +186,11 @@ TEST_F(JournalDiskFaultTest, AFailingSyncIsNeverReportedAsNothingChanged) {
     ASSERT_TRUE(Append(first, history, journal).saved);
     FillDisk(root_ + "/back/filler");
 
-    const EntrySaveOutcome out = Append(unsynced, history, journal);
-    ASSERT_FALSE(out.saved);
-    EXPECT_EQ(history.DrawCount(), 1381);
-    if (journal.FateUnknown()) {
+    out = Append(unsynced, history, journal);
+    if (out.saved) {
+      // Judged after the restart below.
+    } else if (journal.FateUnknown()) {
+      EXPECT_EQ(history.DrawCount(), 1381);
       EXPECT_FALSE(Contains(out.message, "Nothing has been changed")) << out.message;
       EXPECT_TRUE(Contains(out.message, "may or may not have been saved")) << out.message;
       EXPECT_TRUE(Contains(out.message, "starts again")) << out.message;
@@ -173,6 +200,7 @@ TEST_F(JournalDiskFaultTest, AFailingSyncIsNeverReportedAsNothingChanged) {
       EXPECT_TRUE(Contains(refused.message, "restarted")) << refused.message;
     } else {
       // Cut back and synced: the failure is a plain one.
+      EXPECT_EQ(history.DrawCount(), 1381);
       EXPECT_TRUE(Contains(out.message, "Nothing has been changed")) << out.message;
       EXPECT_EQ(ReadFile(path).size(),
                 kJournalHeaderLine.size() +
@@ -189,8 +217,13 @@ TEST_F(JournalDiskFaultTest, AFailingSyncIsNeverReportedAsNothingChanged) {
   ASSERT_GE(restarted.DrawCount(), 1381) << "the confirmed save was lost; " << warnings.str();
   EXPECT_EQ(restarted.Archive(1380), first);
   EXPECT_LE(restarted.DrawCount(), 1382);
-  if (restarted.DrawCount() == 1382) {
-    EXPECT_EQ(restarted.Archive(1381), unsynced);
+  const bool held = restarted.DrawCount() == 1382 && restarted.Archive(1381) == unsynced;
+  if (out.saved) {
+    // The sync did not fail (the record fitted in blocks the disk already
+    // had), or the program took a failed sync for a good one.
+    ASSERT_FALSE(held) << "broken setup: the save's sync did not fail, so this test tested "
+                          "nothing; the file system is not made the way the test needs";
+    FAIL() << "a save whose sync failed was reported as saved, and is lost: " << out.message;
   }
 }
 

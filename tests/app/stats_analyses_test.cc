@@ -3,6 +3,7 @@
 // against second formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analyses/conjunction_analyzer_figures.h"

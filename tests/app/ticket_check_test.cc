@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "app/cli/ticket_check.h"
 #include "fair_history.h"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/action_script.h"
@@ -495,6 +496,63 @@ TEST(DesktopWindows, AltF4ClosesTheMainWindowFromAnOwnedWindow) {
   EXPECT_TRUE(f.desktop.quit_requested());
 }
 
+// A close request from the host: an open dialog closes; otherwise every
+// window is asked, the one in front first, and one that refuses keeps the
+// program, minimized or not, with what it opened on view.
+class RefusingClient : public DemoClient {
+ public:
+  using DemoClient::DemoClient;
+  bool AllowClose() override {
+    ++asked;
+    return false;
+  }
+  int asked = 0;
+};
+
+TEST(DesktopWindows, ACloseRequestEndsTheProgramUnlessAWindowRefuses) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  f.Open("child", main);
+  f.desktop.RequestClose();
+  EXPECT_TRUE(f.desktop.quit_requested());
+  EXPECT_TRUE(f.desktop.Windows().empty());
+
+  Fixture g;
+  main = g.Open("main", nullptr, FrameStyle::kMain);
+  WindowLayout layout;
+  layout.owner = main;
+  layout.title = "holding";
+  layout.frame = {100, 100, 500, 400};
+  auto refusing = std::make_unique<RefusingClient>(&g.log, "holding");
+  RefusingClient* client = refusing.get();
+  g.desktop.CreateWindow(std::move(layout), std::move(refusing));
+  g.Click({main->frame().right - 5, 8});  // the minimize box, uncovered
+  ASSERT_TRUE(g.desktop.minimized());
+  g.desktop.RequestClose();
+  EXPECT_EQ(client->asked, 1);
+  EXPECT_FALSE(g.desktop.quit_requested());
+  EXPECT_EQ(g.desktop.Windows().size(), 2u);
+  EXPECT_FALSE(g.desktop.minimized());
+  g.desktop.KeyDown(Key::kF4, KeyMods{true, false});
+  EXPECT_EQ(client->asked, 2);
+  EXPECT_FALSE(g.desktop.quit_requested());
+}
+
+TEST(DesktopModality, ACloseRequestClosesAnOpenDialogOnly) {
+  Fixture f;
+  Window* main = f.Open("main", nullptr, FrameStyle::kMain);
+  DialogTemplate dialog;
+  dialog.caption = "Note";
+  dialog.width = 100;
+  dialog.height = 40;
+  ASSERT_NE(f.desktop.RunModalDialog(main, dialog), nullptr);
+  f.desktop.RequestClose();
+  EXPECT_EQ(f.desktop.ModalDialog(), nullptr);
+  EXPECT_FALSE(f.desktop.quit_requested());
+  f.desktop.RequestClose();
+  EXPECT_TRUE(f.desktop.quit_requested());
+}
+
 // Closing a window lets go of whatever held it: a drag, an open menu, a
 // move from the keyboard. What follows reaches the window left in front.
 TEST(DesktopWindows, AWindowClosedWhileHeldLeavesNothingHeld) {
@@ -554,9 +612,11 @@ TEST(HeadlessActions, ParsesEveryWordAndRefusesBadOnes) {
   std::vector<Action> actions;
   std::string error;
   EXPECT_TRUE(ParseActions(
-      "button:1004 menu:301 click:1,2 rclick:3,4 clientclick:5,6 key:Escape key:Alt+F4 drag:1,2,-30,900",
+      "button:1004 menu:301 click:1,2 rclick:3,4 clientclick:5,6 key:Escape key:Alt+F4 drag:1,2,-30,900"
+      " host:close",
       &actions, &error));
-  EXPECT_EQ(actions.size(), 8u);
+  EXPECT_EQ(actions.size(), 9u);
+  EXPECT_EQ(actions[8].kind, Action::Kind::kHostClose);
   ASSERT_TRUE(ParseActions(
       "key:Home key:End key:PageUp key:PageDown key:Plus key:Minus key:0 key:9", &actions, &error));
   const std::vector<Key> keys{Key::kHome, Key::kEnd,   Key::kPageUp, Key::kPageDown,
@@ -564,7 +624,8 @@ TEST(HeadlessActions, ParsesEveryWordAndRefusesBadOnes) {
   ASSERT_EQ(actions.size(), keys.size());
   for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(actions[i].key, keys[i]) << actions[i].word;
   for (const char* bad : {"button", "button:x", "button:0", "click:640,1", "click:1", "key:Insert",
-                          "key:10", "key:a", "wave:1", "drag:1,2,3", "menu:70000"}) {
+                          "key:10", "key:a", "wave:1", "drag:1,2,3", "menu:70000", "host:quit",
+                          "host"}) {
     EXPECT_FALSE(ParseActions(bad, &actions, &error)) << bad;
     EXPECT_NE(error.find(bad), std::string::npos) << error;
   }

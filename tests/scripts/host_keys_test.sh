@@ -3,7 +3,8 @@
 # as a PNG in the pictures folder, pixel for pixel what `zentavo-cli render`
 # draws for the same actions, and says so in a message; a folder that is gone
 # gets a message and no file. Ctrl+C puts the open window's figures on the
-# clipboard, the counts that `zentavo-cli report` gives.
+# clipboard, the counts that `zentavo-cli report` gives, and over a message
+# the message's caption and text.
 #
 #   bash host_keys_test.sh BUILD_DIR [SOURCE_DIR]
 set -euo pipefail
@@ -71,6 +72,13 @@ pngtopnm "$work/expected.png" | cmp -s - "$work/saved.pnm" || fail "the saved pi
 echo "ok: Ctrl+S saved the screen as the render draws it"
 within 10 sh -c "! '$compare' '$screen_file' '$work/expected.png' >/dev/null 2>&1" ||
   fail "no message came over the screen"
+# Ctrl+C over a message copies the message, as a desktop's message boxes do.
+xdotool key ctrl+c
+within 10 sh -c "xclip -o -selection clipboard 2>/dev/null | head -n 1 | grep -qx 'Screen Saved'" ||
+  fail "Ctrl+C over the message copied: $(xclip -o -selection clipboard 2>/dev/null | head -n 3)"
+xclip -o -selection clipboard | grep -qF "The screen was saved as $work/pictures/$(cat "$work/names")" ||
+  fail "the copied message lacks its text: $(xclip -o -selection clipboard)"
+echo "ok: Ctrl+C over the message copied its caption and text"
 xdotool key Return
 # A closed dialog leaves the focus as a closed help dialog does.
 screen_is "$actions menu:109 key:Return" "Return closes the message"

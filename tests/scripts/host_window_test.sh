@@ -123,6 +123,19 @@ expect_screen "activated again, the main window is restored"
 click "it takes input again" 125 316
 click "Exit" 580 454
 
+# The minimize box held down a while before it is let go: the window is
+# iconified only then, so the release is not lost with the window's
+# mapping, and the first click after the window comes back acts.
+xdotool mousemove 635 8 mousedown 1
+sleep 0.3
+xdotool mouseup 1
+within 10 iconified || fail "the minimize box held and let go did not iconify the window"
+xdotool windowactivate "$window" 2>/dev/null || true
+within 10 shown || fail "the window was not shown again (WM_STATE '$(window_state)')"
+actions="$actions click:635,8 click:20,440"
+click "the first click after the minimize box was held acts" 125 316
+click "Exit" 580 454
+
 xdotool windowminimize "$window"
 within 10 iconified || fail "openbox did not iconify the window"
 xdotool windowmap "$window"

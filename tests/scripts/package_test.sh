@@ -123,8 +123,15 @@ done | LC_ALL=C sort -u >"$work/expected-depends"
 field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | sed '/^$/d' | LC_ALL=C sort -u >"$work/depends"
 diff -u "$work/expected-depends" "$work/depends" >&2 ||
   fail "Depends ($(field Depends)) does not name the packages of the loaded libraries (- expected, + declared)"
-for library in libsdl2-2.0-0 libpng16-16; do
-  grep -qx "$library" "$work/depends" || fail "Depends does not name $library"
+# SDL2 and libpng by the package of the library the window loads, whatever
+# the release calls it (libpng16-16 on Debian 12, libpng16-16t64 on 13),
+# with the lowest version that dpkg-shlibdeps found the binary needs.
+for soname in libSDL2-2.0.so.0 libpng16.so.16; do
+  path=$(awk -v name="$soname" '$1 == name && $2 == "=>" { print $3 }' "$work/ldd-zentavo")
+  [ -n "$path" ] || fail "zentavo does not load $soname"
+  library=$(owner_of "$path") || fail "no installed package holds $path"
+  field Depends | tr ',' '\n' | grep -Eq "^ *$library \(>= [^)]+\)$" ||
+    fail "Depends ($(field Depends)) does not name $library with a lowest version"
 done
 echo "ok: Depends: $(field Depends)"
 

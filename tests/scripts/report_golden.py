@@ -5,12 +5,15 @@ the values recorded in report_golden.jsonl.gz before the code last moved.
   report_golden.py CLI GOLDEN --write  record the current program's values
 
 JSON is compared as parsed values in their order, so a change of spacing
-passes and a change of any number (an integer turned real included), text,
-key or key order fails; text reports are compared byte for byte. A report
-the program offers, or a report's statistics, that the list asks for in no
-request fails before anything is compared: a new report needs its values."""
+passes and a change of any integer, text, key or key order fails, as does an
+integer turned real; reals agree within a few units in the last place, the
+most that another compiler or libm moves a result computed the same way.
+Text reports are compared byte for byte. A report the program offers, or a
+report's statistics, that the list asks for in no request fails before
+anything is compared: a new report needs its values."""
 import gzip
 import json
+import math
 import os
 import re
 import subprocess
@@ -52,6 +55,25 @@ def Requests():
         yield request + ["--stats"]
         yield request + ["--stats", "--format", "json"]
         yield request + ["--stats", "--format", "text"]
+
+
+# How far apart two reals may be, in units in the last place of the larger.
+ULPS = 16
+
+
+def Same(recorded, now):
+    if type(recorded) is not type(now):
+        return False
+    if isinstance(recorded, float):
+        if math.isnan(recorded) or math.isinf(recorded):
+            return repr(recorded) == repr(now)
+        return abs(recorded - now) <= ULPS * math.ulp(max(abs(recorded), abs(now)))
+    if isinstance(recorded, dict):
+        return (list(recorded) == list(now) and
+                all(Same(recorded[key], now[key]) for key in recorded))
+    if isinstance(recorded, list):
+        return len(recorded) == len(now) and all(map(Same, recorded, now))
+    return recorded == now
 
 
 def Run(cli, request, env):
@@ -106,14 +128,14 @@ def main():
         return 0
     with gzip.open(golden, "rt") as recorded_file:
         recorded = [json.loads(line) for line in recorded_file]
-    expected = {json.dumps(r["request"]): json.dumps(r["result"]) for r in recorded}
+    expected = {json.dumps(r["request"]): r["result"] for r in recorded}
     differ = 0
     for line in results:
         key = json.dumps(line["request"])
         if key not in expected:
             print(f"report {' '.join(line['request'])}: not recorded")
             differ += 1
-        elif expected[key] != json.dumps(line["result"]):
+        elif not Same(expected[key], line["result"]):
             print(f"report {' '.join(line['request'])}: differs from the recorded values")
             differ += 1
     if len(recorded) != len(results):

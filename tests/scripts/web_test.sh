@@ -2,7 +2,9 @@
 # The browser version in Debian's chromium, driven with Playwright: after
 # every step of a tour of windows the canvas must equal, pixel for pixel,
 # what `zentavo-cli render` draws for the same actions; a draw entered in the
-# page must be found again after a reload; a second tab must take no input.
+# page must be found again after a reload; a second tab must take no input;
+# Tab in the page must move as the program's Tab does; axe-core must find no
+# violation in any window.
 #
 #   bash web_test.sh BUILD_DIR SOURCE_DIR
 #

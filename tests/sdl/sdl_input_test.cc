@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentavo {
@@ -137,6 +138,14 @@ TEST(SdlInput, AltF4ClosesAndQuitAndExposeTellTheLoop) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(DeliverSdlEvent(quit, 1, g.desktop), EventEffect::kQuit);
+  // The close box or a window manager's Alt+F4 is a request the desktop
+  // answers, not an end.
+  Fixture h;
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  EXPECT_EQ(DeliverSdlEvent(close, 1, h.desktop), EventEffect::kNone);
+  EXPECT_TRUE(h.desktop.quit_requested());
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;

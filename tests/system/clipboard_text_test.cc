@@ -2,6 +2,7 @@
 // the selection it shows and the figures it draws, read back from the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "analyses/overdue_chart_figures.h"
 #include "analyses/regression_analyzer_figures.h"
 #include "analyses/skipping_habit_figures.h"
+#include "resources/dialogs.h"
 #include "system/clipboard_text.h"
 #include "system/screen_file_name.h"
 #include "system_fixture.h"
@@ -104,7 +106,7 @@ TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
     SCOPED_TRACE(c.actions);
     SystemFixture f;
     f.Do(c.actions);
-    const std::string text = ClipboardText(f.history, f.state());
+    const std::string text = ClipboardText(f.app);
     const std::vector<std::string> lines = Lines(text);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], c.title);
@@ -116,25 +118,25 @@ TEST(ClipboardText, EachWindowGivesItsTitleSelectionAndFigures) {
 TEST(ClipboardText, TablesHoldTheWindowsFigures) {
   SystemFixture f;
   f.Do("button:1000 button:719");
-  ExpectCounts(ClipboardText(f.history, f.state()), ComputeFrequencyFigures(f.history, 3).counts);
+  ExpectCounts(ClipboardText(f.app), ComputeFrequencyFigures(f.history, 3).counts);
 
   SystemFixture c;
   c.Do("button:1002 clientclick:141,363 button:718");
   const ConjunctionFigures conjunction = ComputeConjunctionFigures(c.history, 7, 2);
-  const std::string text = ClipboardText(c.history, c.state());
+  const std::string text = ClipboardText(c.app);
   ExpectCounts(text, conjunction.counts, 7);
   EXPECT_TRUE(Has(text, "Drawn: " + std::to_string(conjunction.drawn) + " Times"));
 
   SystemFixture chart;
   chart.Do("button:1004 button:1023 button:1020");
-  ExpectCounts(ClipboardText(chart.history, chart.state()),
+  ExpectCounts(ClipboardText(chart.app),
                ComputeFrequencyChartFigures(chart.history, 1371).counts);
 
   SystemFixture overdue;
   overdue.Do("button:1003");
   const OverdueFigures o = ComputeOverdueFigures(overdue.history);
   const std::map<int, std::string> rows =
-      ByNumberRows(ClipboardText(overdue.history, overdue.state()));
+      ByNumberRows(ClipboardText(overdue.app));
   ASSERT_EQ(rows.size(), 42u);
   for (int n = 1; n <= 42; ++n) EXPECT_NEAR(std::stod(rows.at(n)), o.scores[n], 0.0005) << n;
 }
@@ -143,7 +145,7 @@ TEST(ClipboardText, SkippingTableCellsAreTheHistogram) {
   SystemFixture f;
   f.Do("button:1008 menu:607 menu:106");
   const SkippingFigures s = ComputeSkippingFigures(f.history, 7, 6);
-  const std::vector<std::string> lines = Lines(ClipboardText(f.history, f.state()));
+  const std::vector<std::string> lines = Lines(ClipboardText(f.app));
   auto header = std::find_if(lines.begin(), lines.end(),
                              [](const std::string& l) { return l.rfind("  Row", 0) == 0; });
   ASSERT_NE(header, lines.end());
@@ -163,12 +165,89 @@ TEST(ClipboardText, SkippingTableCellsAreTheHistogram) {
 TEST(ClipboardText, RegressionRowsCarryTheWindowsTexts) {
   SystemFixture f;
   f.Do("button:1001 menu:607");
-  const std::string text = ClipboardText(f.history, f.state());
+  const std::string text = ClipboardText(f.app);
   for (const RegressionPeriodFigures& p : ComputeRegressionFigures(f.history, 7).periods) {
     EXPECT_TRUE(
         Has(text, p.factor + "  " + p.correlation + "  " + p.percentage + "  " + p.frequency))
         << "period " << p.period << "\n"
         << text;
+  }
+}
+
+// What the data entry window shows of the entry being made: the draw, the
+// numbers in its slots and its own line on whether they can be saved; the
+// screen reader's copy hears the same.
+TEST(ClipboardText, TheDataEntryWindowGivesTheNumbersBeingEntered) {
+  struct Case {
+    const char* actions;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"button:1006 button:1022 button:1020",
+       {"Enter New Data for: Saturday March 1, 1997 (draw 1380)", "Numbers: none (0 of 6)",
+        "Data is INVALID and CAN'T be Saved"}},
+      {"button:1006 button:1022 button:1020 key:7 key:Return key:4 key:2 key:Return",
+       {"Enter New Data for: Saturday March 1, 1997 (draw 1380)", "Numbers: 7 42 (2 of 6)",
+        "Data is INVALID and CAN'T be Saved"}},
+      {"button:1006 button:1022 button:1020 clientclick:120,158 clientclick:120,197 "
+       "clientclick:161,158 clientclick:202,236 clientclick:243,275 clientclick:284,392",
+       {"Numbers: 8 9 15 24 32 42 (6 of 6)", "Data is VALID and CAN be Saved"}},
+      {"button:1006 button:1020 key:1 key:9 key:Return",
+       {"Enter New Data for: Wednesday February 26, 1997 (draw 1379)",
+        "Numbers: 20 28 29 30 36 (5 of 6)", "Data is INVALID and CAN'T be Saved"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    SystemFixture f;
+    f.Do(c.actions);
+    const std::vector<std::string> lines = Lines(ClipboardText(f.app));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Enter New Data");
+    for (const std::string& line : c.lines)
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+          << line << " in\n" << ClipboardText(f.app);
+    EXPECT_EQ(WindowText(f.app), ClipboardText(f.app));
+  }
+}
+
+// With a dialog open, Ctrl+C copies the dialog: its caption, then its text.
+TEST(ClipboardText, AnOpenDialogGivesItsCaptionAndText) {
+  struct Case {
+    const char* actions;
+    int help_command;  // the help dialog's text from its template; 0: a question
+    const char* caption;
+    const char* part;
+  } cases[] = {
+      {"menu:109", 109, nullptr, nullptr},
+      {"button:1001 menu:110", 110, nullptr, nullptr},
+      {"button:1006 button:1022 button:1020 key:7 key:Return menu:1152", 1152, nullptr, nullptr},
+      {"button:1006 button:1022 button:1020 key:7 key:Return host:close", 0, "Enter New Data",
+       "7 (1 of 6), are not saved."},
+      {"button:1006 button:1022 button:1020 clientclick:120,158 clientclick:120,197 "
+       "clientclick:161,158 clientclick:202,236 clientclick:243,275 clientclick:284,392 "
+       "button:1000 key:Delete",
+       0, "Remove Draw", "Remove the draw of Saturday March 1, 1997 (8 9 15 24 32 42)?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    SystemFixture f;
+    f.Do(c.actions);
+    const std::string text = ClipboardText(f.app);
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_GE(lines.size(), 3u) << text;
+    EXPECT_EQ(lines[1], std::string(lines[0].size(), '='));
+    if (c.help_command != 0) {
+      const DialogTemplate* help = FindDialogTemplate(DialogTemplateForCommand(c.help_command));
+      ASSERT_NE(help, nullptr);
+      EXPECT_EQ(lines[0], help->caption);
+      for (const DialogControl& control : help->controls)
+        if (control.kind == DialogControl::Kind::kText)
+          EXPECT_TRUE(Has(text, control.text + "\n")) << control.text << " in\n" << text;
+    } else {
+      EXPECT_EQ(lines[0], c.caption);
+      EXPECT_TRUE(Has(text, c.part)) << text;
+    }
+    // The window under the dialog keeps its own text for the screen reader.
+    EXPECT_NE(WindowText(f.app), text);
   }
 }
 

@@ -4,10 +4,12 @@
 // ZENTAVO_SOAK_EVENTS sets how many actions all the sequences together run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>

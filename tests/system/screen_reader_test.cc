@@ -53,7 +53,7 @@ TEST(ScreenReader, SaysWhatEachActionChangedInOneSentence) {
   EXPECT_EQ(reader.announcement(), "");
   EXPECT_EQ(reader.screen().title, "Calvoria 'Zentavo' Lottery Analyzer");
   EXPECT_EQ(reader.screen().buttons.size(), 11u);
-  EXPECT_EQ(reader.figures(), ClipboardText(f.history, f.state()));
+  EXPECT_EQ(reader.figures(), ClipboardText(f.app));
   Walk(f, reader,
        {
            {"button:1000", true, "Frequency Analyzer opened."},

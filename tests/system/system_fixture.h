@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "history/draw_history.h"
 #include "platform/desktop.h"

@@ -7,13 +7,16 @@
 // as CSV, and the newest entered draw is removed with the Delete key. In a
 // browser profile of its own, the page's copy of the screen in words is used
 // as a screen reader's user would: by role and name, with the page's keys,
-// its live region heard.
+// its live region heard; and in another, Tab from the words walks the
+// program's buttons step for step with the program's own Tab, and axe-core
+// finds nothing to fault in any window.
 //
 //   node tour.mjs SITE_DIR ZENTAVO_CLI WORK_DIR
 //
 // The chromium to drive is $ZENTAVO_CHROMIUM.
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import {createRequire} from 'node:module';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {chromium} from 'playwright-core';
@@ -21,6 +24,7 @@ import {chromium} from 'playwright-core';
 import {decodePng} from './png.mjs';
 import {serveFolder} from './site_server.mjs';
 
+const require = createRequire(import.meta.url);
 const [site, cli, work] = process.argv.slice(2);
 const kClock = 4321234;  // hundredths of a second since midnight: fixes the random pick
 const kJournalKey = 'zentavo/draws.journal';
@@ -495,11 +499,10 @@ async function pageKey(tab, browserKey, word) {
 }
 
 // Tab or Shift+Tab in the page until the focus is on the button named
-// name. A forward Tab is the program's Tab too; the program has no Shift+Tab
-// of its own to stand for a backward one.
+// name; each is the program's Tab or Shift+Tab too.
 async function tabTo(tab, browserKey, name) {
   for (let i = 0; i < 12 && (await focusedText(tab)) !== name; ++i) {
-    await pageKey(tab, browserKey, browserKey === 'Tab' ? 'key:Tab' : null);
+    await pageKey(tab, browserKey, `key:${browserKey}`);
   }
   if ((await focusedText(tab)) !== name) fail(`${browserKey} does not reach "${name}"`);
 }
@@ -595,6 +598,82 @@ async function screenInWords(tab) {
   }
   console.log('ok: a draw entered with the keyboard alone is saved');
   await pageControlsNamedAndReached(tab);
+}
+
+// Tab from the window's title in words walks the window's buttons as the
+// program's Tab does, the canvas showing at every step the button that has
+// the page's focus; past the last one it leaves the copy for a control the
+// page shows, never for a menu item that no one sees. F10 there lights the
+// program's menu bar, as in the real window.
+async function tabWalk(tab) {
+  await tab.page.focus('#mirror h1');
+  for (let step = 1; step <= kMainButtons.length + 1; ++step) {
+    await tab.page.keyboard.press('Tab');
+    const at = await tab.page.evaluate(() => {
+      const a = document.activeElement;
+      const r = a.getBoundingClientRect();
+      return {inMirror: document.getElementById('mirror').contains(a), text: a.textContent,
+              group: !!a.closest('#mirror [role=group]'), seen: r.width > 1 && r.height > 1};
+    });
+    if (step <= kMainButtons.length) {
+      tab.actions.push('key:Tab');
+      if (!at.group || at.text !== kMainButtons[step - 1]) {
+        fail(`Tab ${step} in the page went to "${at.text}", not the button "${kMainButtons[step - 1]}"`);
+      }
+      await tab.expectRender(`Tab ${step} in the page is the program's Tab`);
+    } else if (at.inMirror || !at.seen) {
+      fail(`Tab past the last button went to "${at.text}", which the page does not show`);
+    }
+  }
+  await tab.expectRender('past the last button the program keeps its focus');
+  await tab.page.focus('#mirror h1');
+  await pageKey(tab, 'F10', 'key:F10');
+  await tab.expectRender('F10 from the copy in words lights the program\'s menu bar');
+  await pageKey(tab, 'Escape', 'key:Escape');
+  console.log('ok: Tab in the page walks the buttons the canvas shows, and no further');
+}
+
+// axe-core over the page in every window: the main window, each analysis
+// window and the windows after its calendar, and a help dialog.
+async function accessibilityChecked(tab) {
+  await tab.page.addScriptTag({path: require.resolve('axe-core/axe.min.js')});
+  const check = async (what) => {
+    const result = await tab.page.evaluate(() => window.axe.run(document));
+    const violations = result.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.help}`);
+    if (violations.length) fail(`axe-core in ${what}: ${violations.join('; ')}`);
+  };
+  const activate = async (name, title) => {
+    await tab.page.getByRole('button', {name, exact: true}).dispatchEvent('click');
+    await tab.page.waitForFunction((t) => document.querySelector('#mirror h1')?.textContent === t,
+                                   title);
+  };
+  const main = "Calvoria 'Zentavo' Lottery Analyzer";
+  await check('the main window');
+  const windows = [
+      ['Frequency Analyses', 'Frequency Analyzer'], ['Regression Analyses', 'Regression Analyzer'],
+      ['Conjunction Analyses', 'Conjunction Analyzer'], ["'OVERDUE' Chart", "'OVERDUE' Chart"],
+      ['Frequency Chart', 'Frequency Chart - Select Date', 'View Chart', 'Frequency Chart'],
+      ['Patterns', 'Patterns'], ['Skipping Habit Table', 'Skipping Habit Table'],
+      ['Archives and Trend Analyses', 'Archives - Trend Graph Select Date', 'View Graph', 'Trend Graph'],
+      ['Enter New or Change Old Data', 'Enter New or Change Old Data - Select Date', 'Enter/Change Data',
+       'Enter New Data'],
+      ['Random Generator', 'Random Numbers Generator'],
+  ];
+  for (const [button, title, following, followingTitle] of windows) {
+    await activate(button, title);
+    await check(title);
+    if (following) {
+      await activate(following, followingTitle);
+      await check(followingTitle);
+      await activate(followingTitle === 'Enter New Data' ? 'Exit without Saving' : 'Exit', title);
+    }
+    await activate('Exit', main);
+  }
+  await tab.page.getByRole('button', {name: 'Frequency Analyzer Help', exact: true}).dispatchEvent('click');
+  await tab.page.waitForFunction((t) => document.querySelector('#mirror h1')?.textContent !== t, main);
+  await check('a help dialog');
+  console.log(`ok: axe-core finds no violation in the main window, ${windows.length} analysis windows, ` +
+              'the windows after their calendars and a help dialog');
 }
 
 // The page's own controls beside the screen: each has a name, and Tab from
@@ -772,6 +851,15 @@ async function main() {
     await reader.open(url);
     await screenInWords(reader);
     await reading.close();
+
+    // Again in a profile of its own, from the first frame.
+    const walking = await browser.newContext({viewport: {width: 1400, height: 1040}});
+    const walker = new Tab(await walking.newPage());
+    walker.page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+    await walker.open(url);
+    await tabWalk(walker);
+    await accessibilityChecked(walker);
+    await walking.close();
 
     if (problems.length) fail(problems.join('\n'));
     console.log(`ok: ${steps} screens equal their renders`);

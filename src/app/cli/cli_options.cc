@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zentavo::cli {
 

@@ -21,7 +21,7 @@ LocalTime Now() {
 }  // namespace
 
 std::string RealWindowHost::ClipboardText() {
-  return zentavo::ClipboardText(app_.history(), app_.state());
+  return zentavo::ClipboardText(app_);
 }
 
 void RealWindowHost::SaveScreen(const Surface& screen) {

@@ -9,7 +9,7 @@
 namespace zentavo {
 
 std::string WebHost::ClipboardText() {
-  return zentavo::ClipboardText(app_.history(), app_.state());
+  return zentavo::ClipboardText(app_);
 }
 
 void WebHost::SaveScreen(const Surface&) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/headless/key_names.h"
+
 namespace zentavo {
 namespace {
 
@@ -33,43 +35,11 @@ bool ParseInts(std::string_view text, size_t count, long low, long high, std::ve
 }
 
 bool ParseKey(std::string_view name, Action* a) {
-  struct Named {
-    const char* name;
-    Key key;
-    bool alt;
-  };
-  static const Named kKeys[] = {
-      {"Escape", Key::kEscape, false},
-      {"Return", Key::kReturn, false},
-      {"F10", Key::kF10, false},
-      {"Alt+F4", Key::kF4, true},
-      {"Left", Key::kLeft, false},
-      {"Right", Key::kRight, false},
-      {"Up", Key::kUp, false},
-      {"Down", Key::kDown, false},
-      {"Space", Key::kSpace, false},
-      {"Tab", Key::kTab, false},
-      {"Alt", Key::kAlt, false},
-      {"Home", Key::kHome, false},
-      {"End", Key::kEnd, false},
-      {"PageUp", Key::kPageUp, false},
-      {"PageDown", Key::kPageDown, false},
-      {"Plus", Key::kPlus, false},
-      {"Minus", Key::kMinus, false},
-      {"Delete", Key::kDelete, false},
-  };
-  for (const Named& k : kKeys) {
-    if (name == k.name) {
-      a->key = k.key;
-      a->mods.alt = k.alt;
-      return true;
-    }
-  }
-  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
-    a->key = DigitKey(name[0] - '0');
-    return true;
-  }
-  return false;
+  const KeyName* k = FindScriptKey(name);
+  if (!k) return false;
+  a->key = k->key;
+  a->mods = k->mods;
+  return true;
 }
 
 bool ParseWord(std::string_view word, Action* a, int screen_w, int screen_h) {
@@ -108,6 +78,10 @@ bool ParseWord(std::string_view word, Action* a, int screen_w, int screen_h) {
   if (verb == "key") {
     a->kind = Action::Kind::kKey;
     return ParseKey(arg, a);
+  }
+  if (verb == "host") {
+    a->kind = Action::Kind::kHostClose;
+    return arg == "close";
   }
   return false;
 }
@@ -167,6 +141,7 @@ bool ApplyAction(Desktop& desktop, const Action& a, std::string* error) {
       desktop.KeyDown(a.key, a.mods);
       desktop.KeyUp(a.key);
       break;
+    case Action::Kind::kHostClose: desktop.RequestClose(); break;
     case Action::Kind::kDrag:
       desktop.MouseDown(a.at, MouseButton::kLeft);
       desktop.MouseMove(a.to);

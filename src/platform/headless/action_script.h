@@ -7,11 +7,13 @@
 #include "platform/desktop.h"
 
 // The headless backend's input: a list of user actions, written as words
-// such as "button:1004 menu:301 click:120,40 key:Escape drag:1,1,200,90".
+// such as "button:1004 menu:301 click:120,40 key:Escape drag:1,1,200,90",
+// and "host:close", the close request of a host desktop (the close box of
+// the program's window, a window manager's Alt+F4).
 namespace zentavo {
 
 struct Action {
-  enum class Kind { kButton, kMenu, kClick, kRightClick, kClientClick, kKey, kDrag };
+  enum class Kind { kButton, kMenu, kClick, kRightClick, kClientClick, kKey, kDrag, kHostClose };
   Kind kind = Kind::kClick;
   int id = 0;  // button and menu
   Point at;    // clicks; the start of a drag

@@ -59,6 +59,7 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
       }
       EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (e.type == SDL_MOUSEBUTTONUP) screen.ButtonReleased();
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
       if (host && effect == EventEffect::kSaveScreen) {
         // The picture must show every event before this one.
@@ -94,6 +95,9 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
   // the focus, and on a busy machine the first press after the window
   // manager hands it back.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Closing the window is a request the desktop answers (it may ask about
+  // an unsaved entry), not an end SDL decides.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "zentavo: cannot start SDL: %s\n", SDL_GetError());
     return 1;

@@ -67,6 +67,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
     // The window's pixels may be gone (uncovered, restored): show them again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED: desktop.HostWindowShown(); return EventEffect::kRepresent;
+    // The close box or a window manager's Alt+F4: the program may ask first.
+    case SDL_WINDOWEVENT_CLOSE: desktop.RequestClose(); return EventEffect::kNone;
     default: return EventEffect::kNone;
   }
 }
@@ -76,6 +78,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
 EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
   MouseButton button;
   switch (e.type) {
+    // With the window's close left to the desktop, only a signal (SIGTERM at
+    // logout, SIGINT from a terminal) quits: no time to ask.
     case SDL_QUIT: return EventEffect::kQuit;
     case SDL_WINDOWEVENT: return DeliverWindowEvent(e.window.event, desktop);
     case SDL_MOUSEBUTTONDOWN:

@@ -78,7 +78,24 @@ void SdlScreen::SetIcon(const IconImage& icon) {
   SDL_FreeSurface(surface);
 }
 
-void SdlScreen::Minimize() { SDL_MinimizeWindow(window_); }
+void SdlScreen::Minimize() {
+  // A window unmapped under a held button never gets its release (X ends
+  // the pointer grab with the mapping), and SDL, still counting the button
+  // as down, then drops the next press as no change: the first click after
+  // the window came back did nothing. The minimize box acts on the press,
+  // so the window waits for the release.
+  if (SDL_GetMouseState(nullptr, nullptr) != 0) {
+    minimize_on_release_ = true;
+    return;
+  }
+  SDL_MinimizeWindow(window_);
+}
+
+void SdlScreen::ButtonReleased() {
+  if (!minimize_on_release_ || SDL_GetMouseState(nullptr, nullptr) != 0) return;
+  minimize_on_release_ = false;
+  SDL_MinimizeWindow(window_);
+}
 
 void SdlScreen::Upload(const Surface& screen, Rect changed) {
   Rect r = changed.Intersect(screen.Bounds());

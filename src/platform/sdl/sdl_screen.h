@@ -27,8 +27,11 @@ class SdlScreen {
   // The picture that the host desktop shows for the window (task bar,
   // window list, its frame's corner).
   void SetIcon(const IconImage& icon);
-  // Asks the host desktop to iconify the window.
+  // Asks the host desktop to iconify the window; while a mouse button is
+  // held, once it is released (ButtonReleased).
   void Minimize();
+  // Called after each button release SDL reports.
+  void ButtonReleased();
   // Copies the part changed of screen into the window's texture.
   void Upload(const Surface& screen, Rect changed);
   // Shows the texture.
@@ -44,6 +47,7 @@ class SdlScreen {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int scale_ = 1;
+  bool minimize_on_release_ = false;
 };
 
 }  // namespace zentavo

@@ -119,7 +119,7 @@ var ZentavoPageLibrary = {
       var roomW = document.documentElement.clientWidth - 16;
       // The lines and controls under the canvas keep their room.
       var below = 0;
-      Array.prototype.forEach.call(document.body.children, function(child) {
+      Array.prototype.forEach.call(canvas.parentElement.children, function(child) {
         if (child !== canvas && child.offsetHeight) below += child.offsetHeight + 6;
       });
       var roomH = window.innerHeight - below - 18;
@@ -491,6 +491,10 @@ var ZentavoPageLibrary = {
         } else {
           var button = el('button', item.text);
           button.type = 'button';
+          // Out of the Tab order: the canvas shows no menu while one would
+          // have the page's focus. A reader's keys still reach them, and F10
+          // opens the program's own menu bar.
+          button.tabIndex = -1;
           if (item.grayed) button.setAttribute('aria-disabled', 'true');
           button.addEventListener('click', function() { ZentavoPage.act(2, item.command); });
           li.appendChild(button);
