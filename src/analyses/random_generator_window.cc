@@ -3,6 +3,7 @@
 #include "analyses/random_generator_paint.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/figures_text.h"
 
 namespace zentavo {
 
@@ -17,6 +18,12 @@ void RandomGeneratorWindow::OwnCommand(int id) {
   // pick runs after this handler returns.
   app_.RefreshChart(window());
   app_.MakeRandomPick();
+}
+
+std::string RandomGeneratorWindow::ShownText() const {
+  DrawRecord pick;
+  pick.numbers = app_.state().RandomPick;
+  return "Random numbers: " + NumbersText(pick) + "\n";
 }
 
 }  // namespace zentavo

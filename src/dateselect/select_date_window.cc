@@ -10,6 +10,7 @@
 #include "dateselect/select_date_paint.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/figures_text.h"
 #include "shell/window_states.h"
 
 namespace zentavo {
@@ -71,6 +72,14 @@ void SelectDateWindow::DrawCalendar(Canvas& canvas) {
   const CalendarFigures figures = ComputeCalendarFigures(s.SelectedDraw, record);
   s.date_texts = figures.texts;
   PaintCalendar(canvas, figures);
+}
+
+std::string SelectDateWindow::ShownText() const {
+  const AppState& s = app_.state();
+  const DrawHistory& h = app_.history();
+  const bool entry = variant_.code == window_state::kSelectDateForEntry;
+  const DrawRecord& record = entry ? h.WorkingCopy(s.WorkingRow) : h.Archive(s.SelectedDraw);
+  return SelectedDrawLine(s.SelectedDraw) + "Numbers: " + NumbersText(record) + "\n";
 }
 
 bool SelectDateWindow::FollowingWindowOpen() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dateselect/select_date_variant.h"
 #include "platform/canvas.h"
 #include "shell/system_window.h"
@@ -16,6 +18,8 @@ class SelectDateWindow : public AnalysisWindow {
   SelectDateWindow(App& app, int variant);
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selected draw and its numbers.
+  std::string ShownText() const override;
   // The calendar's redraw, the navigation, the opening of the following
   // window and the removal of the newest entry.
   void OwnCommand(int id) override;

@@ -3,14 +3,23 @@
 #include <memory>
 #include <utility>
 
+#include "history/draw_dates.h"
 #include "resources/menus.h"
 #include "resources/pictures.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/figures_text.h"
 #include "shell/window_states.h"
 
 namespace zentavo {
 void MainWindow::Paint(Canvas& canvas) { canvas.DrawBitmap(235, 30, Bitmap1()); }
+
+std::string MainWindow::ShownText() const {
+  const DrawHistory& h = app_.history();
+  return Printf("Draws held: %d, ", h.DrawCount()) + DrawDateWords(0) + " to " +
+         DrawDateWords(h.LastDrawIndex()) +
+         "\nNewest draw: " + NumbersText(h.Archive(h.LastDrawIndex())) + "\n";
+}
 
 Window* CreateMainWindow(App& app) {
   WindowLayout layout;
