@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analyses/figures_json.h"
 #include "history/periods.h"
 #include "history/require.h"
 
@@ -94,6 +95,13 @@ ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int tes
     f.bar_tops[n] = top == kChartBaselineY ? kChartStubTop : top;
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const ConjunctionFigures& f) {
+  json.Key("number").Int(f.number).Key("period").Int(f.period);
+  ByNumber(json, "counts", f.counts);
+  json.Key("drawn").Int(f.drawn).Key("high").Int(f.high).Key("low").Int(f.low);
+  json.Key("scale").Int(f.scale).Key("step").Int(f.step);
 }
 
 }  // namespace zentavo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analyses/figures_json.h"
 #include "history/periods.h"
 #include "history/require.h"
 
@@ -64,6 +65,14 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int time_pe
     f.bar_tops[n] = h == 0 ? kChartStubTop : kChartBaselineY - h;
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const FrequencyFigures& f) {
+  json.Key("period").Int(f.period);
+  ByNumber(json, "counts", f.counts);
+  json.Key("minimum").Int(f.minimum).Key("maximum").Int(f.maximum);
+  json.Key("scale").Int(f.scale).Key("step").Int(f.step);
+  ByNumber(json, "bar_tops", f.bar_tops);
 }
 
 }  // namespace zentavo

@@ -100,4 +100,25 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
   return f;
 }
 
+void WriteFiguresJson(JsonWriter& json, const RegressionFigures& f) {
+  json.Key("number").Int(f.number).Key("periods").BeginArray();
+  for (const RegressionPeriodFigures& p : f.periods) {
+    json.BeginObject().Key("period").Int(p.period).Key("N").Int(p.N);
+    json.Key("mx").Real(p.mx).Key("my").Real(p.my);
+    json.Key("Sxx").Real(p.Sxx).Key("Sxy").Real(p.Sxy).Key("Syy").Real(p.Syy);
+    json.Key("b").Real(p.b).Key("a").Real(p.a).Key("e").Real(p.e);
+    json.Key("r");
+    if (p.r) {
+      json.Real(*p.r);
+    } else {
+      json.Null();
+    }
+    json.Key("texts").BeginObject();
+    json.Key("correlation").String(p.correlation).Key("percentage").String(p.percentage);
+    json.Key("factor").String(p.factor).Key("frequency").String(p.frequency);
+    json.EndObject().EndObject();
+  }
+  json.EndArray();
+}
+
 }  // namespace zentavo

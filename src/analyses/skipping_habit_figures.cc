@@ -58,4 +58,16 @@ SkippingFigures ComputeSkippingFigures(const DrawHistory& history, int tested_nu
   return f;
 }
 
+void WriteFiguresJson(JsonWriter& json, const SkippingFigures& f) {
+  json.Key("number").Int(f.number).Key("period").Int(f.period);
+  json.Key("histogram").BeginArray();
+  for (int c : f.SkipHistogram) json.Int(c);
+  json.EndArray().Key("open_gap");
+  if (f.open_gap) {
+    json.Int(*f.open_gap);
+  } else {
+    json.Null();
+  }
+}
+
 }  // namespace zentavo

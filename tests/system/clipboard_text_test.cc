@@ -239,9 +239,11 @@ TEST(ClipboardText, AnOpenDialogGivesItsCaptionAndText) {
       const DialogTemplate* help = FindDialogTemplate(DialogTemplateForCommand(c.help_command));
       ASSERT_NE(help, nullptr);
       EXPECT_EQ(lines[0], help->caption);
-      for (const DialogControl& control : help->controls)
-        if (control.kind == DialogControl::Kind::kText)
+      for (const DialogControl& control : help->controls) {
+        if (control.kind == DialogControl::Kind::kText) {
           EXPECT_TRUE(Has(text, control.text + "\n")) << control.text << " in\n" << text;
+        }
+      }
     } else {
       EXPECT_EQ(lines[0], c.caption);
       EXPECT_TRUE(Has(text, c.part)) << text;
