@@ -83,7 +83,7 @@ std::string SelectDateWindow::ShownText() const {
 }
 
 bool SelectDateWindow::FollowingWindowOpen() const {
-  return app_.state().WindowState >= window_state::kFirstSecondLevel;
+  return window_state::IsSecondLevel(app_.state().WindowState);
 }
 
 void SelectDateWindow::Navigate(int command) {

@@ -51,7 +51,7 @@ void ExitProgram(App& app, SystemWindow& receiver, int) {
 }
 
 void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
-  if (app.state().WindowState >= window_state::kFirstSecondLevel) return;
+  if (window_state::IsSecondLevel(app.state().WindowState)) return;
   Window* w = receiver.window();
   if (!w || w->owner() != app.main_window()) return;
   SetMainHelpEnabled(app, true);

@@ -173,7 +173,7 @@ bool IsMainHelpItem(int command) {
 // the main window, then the codes of the analysis windows over it.
 std::vector<int> ExpectedCodes(int state) {
   if (state == kMainWindow) return {kMainWindow};
-  if (state < kFirstSecondLevel) return {kMainWindow, state};
+  if (!IsSecondLevel(state)) return {kMainWindow, state};
   const SelectDateVariant* variant = SelectDateVariantFor(state);
   return {kMainWindow, variant ? variant->code : kMainWindow, state};
 }

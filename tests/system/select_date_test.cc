@@ -9,6 +9,7 @@
 #include "dateselect/select_date_variant.h"
 #include "history/draw_dates.h"
 #include "shell/command_ids.h"
+#include "shell/window_states.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -178,6 +179,15 @@ TEST(SelectDateVariant, EachVariantAndItsFollowingWindowShareOneEntry) {
     }
   }
   for (int code : {0, 1, 4, 6, 9, 10, 14}) EXPECT_EQ(SelectDateVariantFor(code), nullptr) << code;
+}
+
+// The second level is the windows that some select-date window opens.
+TEST(SelectDateVariant, TheSecondLevelIsTheFollowingWindows) {
+  for (int state = window_state::kMainWindow; state <= window_state::kLast + 1; ++state) {
+    const SelectDateVariant* v = SelectDateVariantFor(state);
+    EXPECT_EQ(window_state::IsSecondLevel(state), v != nullptr && v->following_code == state)
+        << state;
+  }
 }
 
 // --- The window on the desktop ---------------------------------------------
