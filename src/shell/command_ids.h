@@ -12,11 +12,9 @@ inline constexpr int kGoForwardBase = 400;     // 401..404
 inline constexpr int kNumberItemBase = 600;    // 601..642: Number to Test
 inline constexpr int kPeriodButtonBase = 716;  // 717..721: period buttons
 inline constexpr int kOpenWindowFirst = 1000;  // 1000..1009: main buttons
-inline constexpr int kOpenWindowLast = 1009;
 // The main window's button that opens the first-level window of WindowState
-// state (1..10), and the other way round.
+// state (1..10).
 constexpr int OpenWindowButton(int state) { return kOpenWindowFirst + state - 1; }
-constexpr int WindowOpenedBy(int button) { return button - kOpenWindowFirst + 1; }
 inline constexpr int kSaveEntry = 1000;  // in the data entry window
 inline constexpr int kExitProgram = 1010;
 inline constexpr int kExit = 1013;  // first-level windows

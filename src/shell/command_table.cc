@@ -16,33 +16,9 @@ namespace {
 
 using Handler = void (*)(App&, SystemWindow&, int);
 
-// The main menu's About and Help items, grayed while a window is open.
-void SetMainHelpEnabled(App& app, bool enabled) {
-  app.desktop().SetMenuItemEnabled(app.main_window(), cmd::kAbout, enabled);
-  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) {
-    app.desktop().SetMenuItemEnabled(app.main_window(), id, enabled);
-  }
-}
-
 bool AtMainWindow(App& app, SystemWindow& receiver) {
   return app.state().WindowState == window_state::kMainWindow &&
          receiver.window() == app.main_window();
-}
-
-void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
-  if (!AtMainWindow(app, receiver)) return;
-  SetMainHelpEnabled(app, false);
-  app.OpenAnalysisWindow(cmd::WindowOpenedBy(id), app.main_window());
-}
-
-// 1000 is the first button of the main window and the save button of the
-// data entry window; WindowState tells which was pressed.
-void OpenOrSaveEntry(App& app, SystemWindow& receiver, int id) {
-  if (app.state().WindowState == window_state::kDataEntry) {
-    receiver.OwnCommand(id);
-  } else {
-    OpenFromMainWindow(app, receiver, id);
-  }
 }
 
 void ExitProgram(App& app, SystemWindow& receiver, int) {
@@ -108,25 +84,14 @@ void OpenHelp(App& app, SystemWindow& receiver, int id) {
   if (dialog) app.desktop().RunModalDialog(receiver.window(), *dialog);
 }
 
-void PassToWindow(App&, SystemWindow& receiver, int id) { receiver.OwnCommand(id); }
-
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
-  for (int id = cmd::kOpenWindowFirst; id <= cmd::kOpenWindowLast; ++id) t[id] = OpenFromMainWindow;
-  t[cmd::kSaveEntry] = OpenOrSaveEntry;
   t[cmd::kExitProgram] = ExitProgram;
   t[cmd::kExit] = ExitFirstLevel;
   t[cmd::kExitSecondLevel] = ExitSecondLevel;
   for (int p = 1; p <= 5; ++p) t[cmd::kPeriodButtonBase + p] = ChoosePeriodButton;
   t[cmd::kNumberDown] = NumberDown;
   t[cmd::kNumberUp] = NumberUp;
-  t[cmd::kGenerate] = PassToWindow;
-  t[cmd::kOpenFollowing] = PassToWindow;
-  for (int id = cmd::kOneDrawBack; id <= cmd::kLastEnteredDraw; ++id) t[id] = PassToWindow;
-  for (int k = 1; k <= 4; ++k) {
-    t[cmd::kGoBackBase + k] = PassToWindow;
-    t[cmd::kGoForwardBase + k] = PassToWindow;
-  }
   t[cmd::kAbout] = OpenHelp;
   for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) t[id] = OpenHelp;
   for (int id : {cmd::kHelpSelectDateChart, cmd::kHelpFrequencyChart, cmd::kHelpSelectDateEntry,
@@ -135,10 +100,6 @@ std::unordered_map<int, Handler> BuildTable() {
   }
   for (int p = 1; p <= 6; ++p) t[cmd::kPeriodItemBase + p] = ChoosePeriodItem;
   for (int n = 1; n <= 42; ++n) t[cmd::kNumberItemBase + n] = ChooseNumber;
-  for (int id = cmd::kRedrawCalendar; id <= cmd::kToggleEntryNumber; ++id) t[id] = PassToWindow;
-  t[cmd::kRemoveNewestEntry] = PassToWindow;
-  t[cmd::kSaveAndExitProgram] = PassToWindow;
-  t[cmd::kDiscardAndExitProgram] = PassToWindow;
   return t;
 }
 
@@ -162,7 +123,19 @@ void DispatchCommand(App& app, SystemWindow& receiver, int id) {
   static const std::unordered_map<int, Handler> table = BuildTable();
   if (!WindowAnswers(app, receiver, id)) return;
   auto it = table.find(id);
-  if (it != table.end()) it->second(app, receiver, id);
+  if (it != table.end()) {
+    it->second(app, receiver, id);
+  } else {
+    // Not a command every window shares: the window's own, if any.
+    receiver.OwnCommand(id);
+  }
+}
+
+void SetMainHelpEnabled(App& app, bool enabled) {
+  app.desktop().SetMenuItemEnabled(app.main_window(), cmd::kAbout, enabled);
+  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) {
+    app.desktop().SetMenuItemEnabled(app.main_window(), id, enabled);
+  }
 }
 
 }  // namespace zentavo

@@ -14,6 +14,8 @@ class MainWindow : public SystemWindow {
   void Paint(Canvas& canvas) override;
   // What Ctrl+C copies under the title: the draws held and the newest.
   std::string ShownText() const override;
+  // Its buttons that open the first-level windows.
+  void OwnCommand(int id) override;
 };
 
 // Creates and shows the MainWindow and runs its construction steps.
