@@ -108,15 +108,15 @@ screenshots: deps-cli
 	cmake --build $(BUILD) -j $(JOBS) --target zentavo-cli
 	./tools/screenshots.sh $(BUILD)/src/app/zentavo-cli docs/screenshots
 
-# The browser version: a static folder of three files, built with Debian's
-# emscripten over the font table of the native build.
+# The browser version: a static folder, built with Debian's emscripten over
+# the font table and the icon drawer of the native build.
 WEB ?= build-web
 WEB_PORT ?= 8000
 
 .PHONY: web web-serve clean-web
 
 web: deps-web $(BUILD)/build.ninja
-	cmake --build $(BUILD) --target zentavo_font_table
+	cmake --build $(BUILD) --target zentavo_font_table gen_icons
 	ZENTAVO_WERROR=$(ZENTAVO_WERROR) JOBS=$(JOBS) ./web/build.sh $(BUILD)/generated/font_table.cc $(BUILD)/web $(WEB)
 
 web-serve: web

@@ -194,6 +194,14 @@ def start_up(table, window, web):
                      "window", f"{app['median_ms']:.1f} ms", f"{floor['median_ms']:.1f} ms"])
     else:
         table.check("window/first_frame", None, 1.5, "max", ["Real window start-up", "-", "-"])
+    on_bus = window.get("zentavo_on_bus")
+    if app and on_bus:
+        table.check("window/first_frame_on_bus", on_bus["median_ms"] / app["median_ms"], 1.1, "max",
+                    ["Real window with the accessibility bus up vs without a session bus",
+                     f"{on_bus['median_ms']:.1f} ms", f"{app['median_ms']:.1f} ms"])
+    else:
+        table.check("window/first_frame_on_bus", None, 1.1, "max",
+                    ["Real window start-up on the accessibility bus", "-", "-"])
     sites = {s["name"]: s for s in web.get("sites", [])}
     page, empty = sites.get("zentavo"), sites.get("minimal_page")
     if page and empty:
@@ -206,6 +214,9 @@ def start_up(table, window, web):
                    verdict])
         table.figures.append({"name": "web/wasm_gzip_bytes", "ratio": page["wasm_gzip_bytes"],
                               "target": "<= 102400", "result": verdict})
+        if "all_wasm_gzip_bytes" in page:
+            table.row(["Every `.wasm` of the page gzipped (-9), the CSV check's worker too",
+                       f"{page['all_wasm_gzip_bytes'] / 1024:.1f} KiB", "-", "-", "-", "-"])
     else:
         table.check("web/first_frame", None, 1.5, "max", ["Browser start-up", "-", "-"])
         table.row(["`zentavo.wasm` gzipped", "-", "-", "-", "<= 100 KiB", "MISSING"])

@@ -108,12 +108,24 @@ if [ -x "$app" ] && command -v Xvfb >/dev/null 2>&1; then
   xvfb_pid=$!
   for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break; sleep 0.1; done
   # Both programs end right after presenting their first frame: the time is
-  # exec to that frame, teardown included on both sides.
+  # exec to that frame, teardown included on both sides. The program runs
+  # twice: without a session bus, and in a session whose accessibility bus
+  # is up (started by the warm-up runs), as on a desktop with a screen
+  # reader's bus, where it joins the bus before its first frame.
+  session=()
+  on_bus=()
+  if command -v dbus-run-session >/dev/null 2>&1 && [ -x /usr/libexec/at-spi-bus-launcher ]; then
+    session=(dbus-run-session --)
+    on_bus=(::: zentavo_on_bus -- /usr/bin/env -u WAYLAND_DISPLAY ZENTAVO_EXIT_AFTER_FIRST_FRAME=1
+      "$app")
+  fi
   DISPLAY=":$(tr -dc '0-9' <"$work/display")" SDL_VIDEODRIVER=x11 \
-    "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
+    "${session[@]}" "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 \
     --out "$work/window.json" \
-    zentavo -- /usr/bin/env -u WAYLAND_DISPLAY ZENTAVO_EXIT_AFTER_FIRST_FRAME=1 "$app" ::: \
-    minimal_window -- /usr/bin/env -u WAYLAND_DISPLAY "$bench_bin/zentavo_minimal_window"
+    zentavo -- /usr/bin/env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS \
+    ZENTAVO_EXIT_AFTER_FIRST_FRAME=1 "$app" ::: \
+    minimal_window -- /usr/bin/env -u WAYLAND_DISPLAY "$bench_bin/zentavo_minimal_window" \
+    "${on_bus[@]}" 2>"$work/window-session.log" || { cat "$work/window-session.log" >&2; exit 1; }
   kill "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""

@@ -2,7 +2,9 @@
 // time of their first frame in the canvas's data-first-frame-ms (ms since
 // navigation started): each round loads every site once, in turn, in a new
 // browser context, so that nothing is cached from one load to the next.
-// Also reports the gzipped size of every site's .wasm files.
+// Also reports the gzipped size of the .wasm files each site fetches before
+// its first frame, and of all its .wasm files: a module fetched only later
+// (the page's CSV check) costs the start nothing.
 //
 //   node web_first_frame.mjs RUNS OUT.json NAME=SITE_DIR...
 //
@@ -18,7 +20,7 @@ const [runsText, out, ...named] = process.argv.slice(2);
 const runs = Number(runsText);
 const sites = named.map((n) => {
   const at = n.indexOf('=');
-  return {name: n.slice(0, at), folder: n.slice(at + 1), first_frame_ms: []};
+  return {name: n.slice(0, at), folder: n.slice(at + 1), first_frame_ms: [], fetched: new Set()};
 });
 
 function median(values) {
@@ -27,20 +29,27 @@ function median(values) {
   return n % 2 ? v[(n - 1) / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-function wasmGzipBytes(folder) {
+// The gzipped size of the .wasm files of folder for which keep(name) is true.
+function wasmGzipBytes(folder, keep) {
   let total = 0;
   for (const file of fs.readdirSync(folder)) {
-    if (!file.endsWith('.wasm')) continue;
+    if (!file.endsWith('.wasm') || !keep(file)) continue;
     total += zlib.gzipSync(fs.readFileSync(path.join(folder, file)), {level: 9}).length;
   }
   return total;
 }
 
-async function firstFrame(browser, url) {
+// The time of the site's first frame; the names of the .wasm files it
+// fetched until then go into site.fetched.
+async function firstFrame(browser, site) {
   const context = await browser.newContext({viewport: {width: 1400, height: 1040}});
   try {
     const page = await context.newPage();
-    await page.goto(url);
+    page.on('request', (request) => {
+      const name = path.basename(new URL(request.url()).pathname);
+      if (name.endsWith('.wasm')) site.fetched.add(name);
+    });
+    await page.goto(`${site.server.url}/index.html`);
     await page.waitForFunction(() => document.getElementById('screen').dataset.firstFrameMs);
     return Number(await page.$eval('#screen', (c) => c.dataset.firstFrameMs));
   } finally {
@@ -60,7 +69,7 @@ async function main() {
     for (let round = 0; round < warmup + runs; ++round) {
       for (let k = 0; k < sites.length; ++k) {
         const site = sites[(round + k) % sites.length];
-        const ms = await firstFrame(browser, `${site.server.url}/index.html`);
+        const ms = await firstFrame(browser, site);
         if (round >= warmup) site.first_frame_ms.push(ms);
       }
     }
@@ -72,12 +81,13 @@ async function main() {
     name: s.name,
     first_frame_ms: s.first_frame_ms,
     median_ms: median(s.first_frame_ms),
-    wasm_gzip_bytes: wasmGzipBytes(s.folder),
+    wasm_gzip_bytes: wasmGzipBytes(s.folder, (file) => s.fetched.has(file)),
+    all_wasm_gzip_bytes: wasmGzipBytes(s.folder, () => true),
   }))};
   fs.writeFileSync(out, JSON.stringify(result, null, 1) + '\n');
   for (const s of result.sites) {
     console.log(`${s.name.padEnd(28)} first frame median ${s.median_ms.toFixed(1)} ms   ` +
-                `wasm ${s.wasm_gzip_bytes} bytes gzipped`);
+                `wasm ${s.wasm_gzip_bytes} bytes gzipped before it, ${s.all_wasm_gzip_bytes} in all`);
   }
 }
 

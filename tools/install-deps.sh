@@ -16,18 +16,23 @@ set -euo pipefail
 # Building and running the program: compiler, build tools, the libraries it
 # links and the font its glyphs are made from.
 run=(cmake ninja-build g++ pkg-config make libsdl2-dev libpng-dev libfreetype-dev xfonts-base)
+# D-Bus, for the accessibility bus that screen readers listen on.
+run+=(libsystemd-dev)
 # zentavo-cli as well: its statistics need Boost's distributions.
 cli=("${run[@]}" libboost-math-dev)
 # Every test: the real window under Xvfb with a window manager, the browser
 # version in chromium driven from Node.js, the install and package checks.
 test=("${cli[@]}" libgtest-dev libgmock-dev
   xvfb xdotool xclip x11-utils openbox python3
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils lintian netpbm dpkg-dev file
   appstream e2fsprogs
   emscripten chromium nodejs npm)
 web=("${run[@]}" emscripten python3)
 package=("${cli[@]}" dpkg-dev file)
 bench=("${cli[@]}" libbenchmark-dev python3-matplotlib)
+# The real window's start-up on the accessibility bus.
+bench+=(dbus at-spi2-core)
 # The fuzz targets need clang's libFuzzer and sanitizer runtimes: the
 # release's default clang, whichever version that is.
 fuzz=("${run[@]}" clang libclang-rt-dev)

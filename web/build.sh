@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the browser version into a static folder of three files
-# (index.html, zentavo.js, zentavo.wasm) with Debian's emscripten:
+# Builds the browser version into a static folder with Debian's emscripten:
+# the page (index.html), its glue (zentavo.js) and module (zentavo.wasm),
+# the worker that checks an uploaded CSV file (zentavo-csv-check.js and
+# zentavo-csv-check.wasm), the web app manifest with its icons, and the
+# service worker that keeps them for starts without a network.
 #
 #   web/build.sh FONT_TABLE TREE_DIR OUT_DIR
 #
 # FONT_TABLE is the generated/font_table.cc of a native build (the browser
-# build has no FreeType to make it); TREE_DIR holds the emscripten build
-# tree, kept between runs so that a rebuild compiles only what changed.
+# build has no FreeType to make it); the icons are drawn by the same native
+# build's gen_icons. TREE_DIR holds the emscripten build tree, kept between
+# runs so that a rebuild compiles only what changed.
 # ZENTAVO_WERROR=ON in the environment makes warnings errors.
 set -euo pipefail
 
@@ -25,6 +29,11 @@ command -v emcmake >/dev/null 2>&1 || {
 }
 [ -f "$font_table" ] || {
   echo "web/build.sh: $font_table not found: build the native target zentavo_font_table first" >&2
+  exit 1
+}
+gen_icons=$(dirname "$(dirname "$font_table")")/data/gen_icons
+[ -x "$gen_icons" ] || {
+  echo "web/build.sh: $gen_icons not found: build the native target gen_icons first" >&2
   exit 1
 }
 
@@ -47,5 +56,15 @@ emcmake cmake -S "$source_dir" --preset web -B "$tree" \
 cmake --build "$tree" -j "${JOBS:-2}"
 
 mkdir -p "$out"
-cp "$source_dir/src/app/web/index.html" "$tree/zentavo.js" "$tree/zentavo.wasm" "$out/"
+page=$source_dir/src/app/web
+cp "$page/index.html" "$page/manifest.webmanifest" "$tree/zentavo.js" "$tree/zentavo.wasm" \
+  "$tree/zentavo-csv-check.js" "$tree/zentavo-csv-check.wasm" "$out/"
+for size in 32 192 512; do
+  "$gen_icons" "$size" "$out/icon-$size.png"
+done
+# The cache of the service worker is named after the content of the build,
+# so that a new build is a new cache and the same build the same one.
+build_id=$(cd "$out" && cat index.html manifest.webmanifest zentavo.js zentavo.wasm zentavo-csv-check.* icon-*.png |
+  sha256sum | cut -c1-16)
+sed "s/@ZENTAVO_BUILD@/$build_id/" "$page/service-worker.js" >"$out/service-worker.js"
 echo "The browser version is in $out"

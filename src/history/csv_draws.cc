@@ -297,4 +297,11 @@ CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history) {
   return plan;
 }
 
+std::vector<std::string> ShownCsvFaults(const std::vector<std::string>& faults) {
+  if (faults.size() <= kCsvFaultsNamed) return faults;
+  std::vector<std::string> shown(faults.begin(), faults.begin() + kCsvFaultsNamed);
+  shown.push_back("and " + std::to_string(faults.size() - kCsvFaultsNamed) + " more faults");
+  return shown;
+}
+
 }  // namespace zentavo

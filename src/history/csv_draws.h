@@ -40,4 +40,11 @@ struct CsvImportPlan {
 
 CsvImportPlan PlanCsvImport(std::string_view text, const DrawHistory& history);
 
+// A file of thousands of faulty rows would bury the first faults: these
+// many are named, the rest counted.
+inline constexpr size_t kCsvFaultsNamed = 20;
+// The faults to show: the first kCsvFaultsNamed, then "and N more faults"
+// when there are more.
+std::vector<std::string> ShownCsvFaults(const std::vector<std::string>& faults);
+
 }  // namespace zentavo

@@ -297,8 +297,9 @@ void Desktop::CloseProgram() {
       return;
     }
   }
+  // Closing a window closes the windows it owns: those are gone by then.
   for (Window* w : open)
-    if (w->owner_ == nullptr && !w->modal_) CloseWindow(w);
+    if (IsOpen(w) && w->owner_ == nullptr && !w->modal_) CloseWindow(w);
 }
 
 void Desktop::RunSystemCommand(Window* w, int command) {

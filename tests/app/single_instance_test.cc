@@ -111,6 +111,26 @@ TEST_F(SingleInstanceTest, OneCopyAtATimeAndACrashedCopyBlocksNothing) {
   EXPECT_EQ(after_crash.got(), 'a');
 }
 
+// A lock held in a directory that others can write to could be another
+// user's: a copy then finds it unavailable, never held by another copy, and
+// takes nothing there.
+TEST_F(SingleInstanceTest, ALockInADirectoryOthersCanWriteIsNeverAnotherCopys) {
+  const std::string directory = DataHome() + "/zentavo";
+  LockingChild first;
+  ASSERT_TRUE(first.answered());
+  ASSERT_EQ(first.got(), 'a');
+  for (const mode_t mode : {0777, 0770, 0702}) {
+    ASSERT_EQ(chmod(directory.c_str(), mode), 0);
+    LockingChild second;
+    ASSERT_TRUE(second.answered());
+    EXPECT_EQ(second.got(), 'u') << std::oct << mode;
+  }
+  ASSERT_EQ(chmod(directory.c_str(), 0700), 0);
+  LockingChild mended;
+  ASSERT_TRUE(mended.answered());
+  EXPECT_EQ(mended.got(), 'h');
+}
+
 // Copies that share a journal exclude each other whatever else differs in
 // their environments.
 TEST_F(SingleInstanceTest, OneJournalOneLockWhateverTheRuntimeDirectory) {

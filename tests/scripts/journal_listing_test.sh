@@ -83,6 +83,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
     fail "an unreadable file: the start holds $held draws, the listing says $listing"
   grep -q "Permission denied" "$work/start.err" || fail "an unreadable file: the start says $(cat "$work/start.err")"
   echo "an unreadable file: $held draws held; $listing"
+  # Root would refuse a data directory that is nobody's.
+  chown -R 0:0 "$work"
 elif [ "$(id -u)" -ne 0 ]; then
   compare "an unreadable file" "Permission denied"
 fi

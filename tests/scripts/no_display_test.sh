@@ -80,7 +80,10 @@ done <<CASES
 --version|zentavo $version
 --help|usage: zentavo
 CASES
-for words in "--bogus" "--version=2" "-x" "extra"; do
+grep -q -- "--scale N" <(env -u DISPLAY -u WAYLAND_DISPLAY "$app" --help) ||
+  fail "zentavo --help does not name --scale"
+for words in "--bogus" "--version=2" "-x" "extra" "--scale" "--scale 0" "--scale 17" "--scale 2x" \
+  "--scale -1" "--scale 99999999999"; do
   env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$app" $words >"$work/out" 2>"$work/err"
   status=$?
   [ "$status" -eq 2 ] || fail "zentavo $words ended with $status, expected 2"

@@ -3,7 +3,8 @@
 # held, a second zentavo ends at once with exit code 0 before opening any
 # window, saying why, and zentavo-cli render and import end with exit code 3 and write
 # nothing, whatever XDG_RUNTIME_DIR each of them has. A lock that cannot be
-# taken at all lets the program run, but with every save refused.
+# taken at all lets the program run, but with every save refused; one that
+# belongs to another user stops it.
 set -u
 build=$1
 cli=$build/src/app/zentavo-cli
@@ -74,9 +75,18 @@ mkdir "$lock"
 refused "a directory in the lock's place"
 rmdir "$lock"
 if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  # A lock of another user's is never this user's to take: the program
+  # does not run at all, and says how to mend it.
   chown -R 65534:65534 "$work"
   : >"$lock"
   chown 0:0 "$lock"
   chmod 0600 "$lock"
-  refused "a lock that this user cannot open" setpriv --reuid=65534 --regid=65534 --clear-groups
+  rm -f "$work/out.png"
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$cli" render --actions "$save" "$work/out.png" \
+    2>"$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "a lock of another user: render ended with $status, expected 1"
+  grep -q "to mend it: rm $lock" "$work/err" || fail "a lock of another user: $(cat "$work/err")"
+  [ ! -e "$journal" ] && [ ! -e "$work/out.png" ] || fail "a lock of another user: something was written"
+  echo "a lock of another user: $(head -n 1 "$work/err")"
 fi

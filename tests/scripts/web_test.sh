@@ -4,7 +4,10 @@
 # what `zentavo-cli render` draws for the same actions; a draw entered in the
 # page must be found again after a reload; a second tab must take no input;
 # Tab in the page must move as the program's Tab does; axe-core must find no
-# violation in any window.
+# violation in any window; a CSV upload keeps to the bounds of the import and
+# never holds up the page.
+# Then the page at the common viewports and pixel ratios, offline, installed
+# and updated (app_page.mjs).
 #
 #   bash web_test.sh BUILD_DIR SOURCE_DIR
 #
@@ -67,3 +70,5 @@ fi
 cp "$source_dir"/web/test/*.mjs "$driver/"
 
 ZENTAVO_CHROMIUM=$chromium node "$driver/tour.mjs" "$build/web-site" "$cli" "$work"
+ZENTAVO_CHROMIUM=$chromium node "$driver/app_page.mjs" "$build/web-site" "$cli" "$work"
+ZENTAVO_CHROMIUM=$chromium node "$driver/upload.mjs" "$build/web-site"

@@ -13,13 +13,13 @@ within() {
   done
 }
 
-# Starts Xvfb on the first free display with a 640 x 480 screen kept as an
-# XWD file, and sets xvfb_pid, DISPLAY and screen_file. $1 is the test's
-# folder; fail must be defined.
+# Starts Xvfb on the first free display with a screen kept as an XWD file,
+# 640 x 480 unless $2 gives another size (WIDTHxHEIGHT), and sets xvfb_pid,
+# DISPLAY and screen_file. $1 is the test's folder; fail must be defined.
 start_x_server() {
-  local work=$1
+  local work=$1 size=${2:-640x480}
   mkdir -p "$work/fb"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir "$work/fb" -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -fbdir "$work/fb" -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

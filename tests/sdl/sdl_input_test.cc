@@ -39,13 +39,16 @@ struct Fixture {
     window = desktop.CreateWindow(std::move(layout), std::move(recorder));
     desktop.Update();
   }
+  // A window of exactly scale times the screen.
   EventEffect Button(Uint32 type, Uint8 button, int x, int y, int scale) {
     SDL_Event e{};
     e.type = type;
     e.button.button = button;
     e.button.x = x;
     e.button.y = y;
-    return DeliverSdlEvent(e, scale, desktop);
+    const Size window{640 * scale, 480 * scale};
+    pointer.mapping = MapScreen(window, window, {640, 480});
+    return DeliverSdlEvent(e, pointer, desktop);
   }
   EventEffect Key(Uint32 type, SDL_Keycode sym, Uint16 mod = 0, Uint8 repeat = 0) {
     SDL_Event e{};
@@ -53,10 +56,11 @@ struct Fixture {
     e.key.keysym.sym = sym;
     e.key.keysym.mod = mod;
     e.key.repeat = repeat;
-    return DeliverSdlEvent(e, 1, desktop);
+    return DeliverSdlEvent(e, pointer, desktop);
   }
 
   Desktop desktop;
+  SdlPointer pointer{MapScreen({640, 480}, {640, 480}, {640, 480})};
   Window* window = nullptr;
   std::vector<int> commands;
   std::vector<zentavo::Key>* keys = nullptr;
@@ -137,19 +141,19 @@ TEST(SdlInput, AltF4ClosesAndQuitAndExposeTellTheLoop) {
   Fixture g;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(DeliverSdlEvent(quit, 1, g.desktop), EventEffect::kQuit);
+  EXPECT_EQ(DeliverSdlEvent(quit, g.pointer, g.desktop), EventEffect::kQuit);
   // The close box or a window manager's Alt+F4 is a request the desktop
   // answers, not an end.
   Fixture h;
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
-  EXPECT_EQ(DeliverSdlEvent(close, 1, h.desktop), EventEffect::kNone);
+  EXPECT_EQ(DeliverSdlEvent(close, h.pointer, h.desktop), EventEffect::kNone);
   EXPECT_TRUE(h.desktop.quit_requested());
   SDL_Event exposed{};
   exposed.type = SDL_WINDOWEVENT;
   exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  EXPECT_EQ(DeliverSdlEvent(exposed, 1, g.desktop), EventEffect::kRepresent);
+  EXPECT_EQ(DeliverSdlEvent(exposed, g.pointer, g.desktop), EventEffect::kRepresent);
 }
 
 TEST(SdlInput, CtrlCAndCtrlSGoToTheLoop) {
@@ -197,9 +201,9 @@ TEST(SdlInput, TheHostHidingAndShowingTheWindowMinimizesAndRestores) {
   for (const Case& c : cases) {
     Fixture f;
     f.desktop.SetHostMinimize([] {});
-    DeliverSdlEvent(window_event(c.hide), 1, f.desktop);
+    DeliverSdlEvent(window_event(c.hide), f.pointer, f.desktop);
     EXPECT_TRUE(f.desktop.minimized()) << "hidden by event " << int{c.hide};
-    EXPECT_EQ(DeliverSdlEvent(window_event(c.show), 1, f.desktop), c.show_effect);
+    EXPECT_EQ(DeliverSdlEvent(window_event(c.show), f.pointer, f.desktop), c.show_effect);
     EXPECT_FALSE(f.desktop.minimized()) << "shown by event " << int{c.show};
   }
 }
@@ -218,7 +222,7 @@ TEST(SdlInput, AClickAfterALateHiddenEventReachesTheWindowOnView) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = event;
-    DeliverSdlEvent(e, 1, f.desktop);
+    DeliverSdlEvent(e, f.pointer, f.desktop);
   }
   f.Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 310, 1);
   f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 310, 1);
@@ -235,10 +239,86 @@ TEST(SdlInput, PointsOffTheWindowStayOnTheScreen) {
   motion.type = SDL_MOUSEMOTION;
   motion.motion.x = 5000;
   motion.motion.y = 5000;
-  DeliverSdlEvent(motion, 1, f.desktop);
+  DeliverSdlEvent(motion, f.pointer, f.desktop);
   f.Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5000, 5000, 1);
   EXPECT_LT(f.window->frame().top, 480);
   EXPECT_LT(f.window->frame().left, 640);
+}
+
+// A window larger than the scaled screen: the screen sits centred on a
+// margin, and only clicks on it act.
+TEST(SdlInput, ClicksActOnTheCentredScreenAndNotInTheMargin) {
+  struct Case {
+    Size window;
+    Point down;
+    Point up;
+    std::vector<int> commands;
+  };
+  // At 1920 x 1080 the screen is drawn twice its size from (320, 60); the
+  // button's middle, screen (111, 316), is window (542, 692).
+  const Case cases[] = {
+      {{1920, 1080}, {542, 692}, {542, 692}, {1000}},
+      {{1920, 1080}, {543, 693}, {543, 693}, {1000}},
+      // In the margin beside the button's row, where a cut-off division
+      // would land on the screen's edge: nothing.
+      {{1920, 1080}, {319, 692}, {319, 692}, {}},
+      {{1920, 1080}, {100, 692}, {100, 692}, {}},
+      // Pressed on the button, released in the margin: it does not fire,
+      // and the press ends.
+      {{1920, 1080}, {542, 692}, {100, 692}, {}},
+      // 1366 x 768: scale 1 from (363, 144).
+      {{1366, 768}, {474, 460}, {474, 460}, {1000}},
+      {{1366, 768}, {362, 460}, {362, 460}, {}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.pointer.mapping = MapScreen(c.window, c.window, {640, 480});
+    auto send = [&f](Uint32 type, Point p) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = p.x;
+      e.button.y = p.y;
+      DeliverSdlEvent(e, f.pointer, f.desktop);
+    };
+    send(SDL_MOUSEBUTTONDOWN, c.down);
+    send(SDL_MOUSEBUTTONUP, c.up);
+    EXPECT_EQ(f.commands, c.commands) << c.window.width << "x" << c.window.height << " down "
+                                      << c.down.x << "," << c.down.y;
+    // The desktop is free again: a click on the button acts.
+    const ScreenPlacement& p = f.pointer.mapping.placement;
+    const Point button{p.area.left + 111 * p.scale, p.area.top + 316 * p.scale};
+    send(SDL_MOUSEBUTTONDOWN, button);
+    send(SDL_MOUSEBUTTONUP, button);
+    EXPECT_EQ(f.commands.size(), c.commands.size() + 1) << "the next click was lost";
+  }
+}
+
+TEST(SdlInput, F11SwitchesFullscreenAndNeverReachesTheDesktop) {
+  Fixture f;
+  EXPECT_EQ(f.Key(SDL_KEYDOWN, SDLK_F11), EventEffect::kToggleFullscreen);
+  EXPECT_EQ(f.Key(SDL_KEYDOWN, SDLK_F11, 0, 1), EventEffect::kNone);  // held
+  EXPECT_EQ(f.Key(SDL_KEYUP, SDLK_F11), EventEffect::kNone);
+  EXPECT_EQ(f.Key(SDL_KEYDOWN, SDLK_F11, KMOD_LSHIFT), EventEffect::kToggleFullscreen);
+  EXPECT_TRUE(f.keys->empty());
+  // Alt, then F11 with it held: Alt alone still opens the menu bar, as the
+  // window's key is not the desktop's.
+  f.Key(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT);
+  f.Key(SDL_KEYDOWN, SDLK_F11, KMOD_LALT);
+  f.Key(SDL_KEYUP, SDLK_LALT);
+  f.Key(SDL_KEYDOWN, SDLK_RETURN);
+  f.Key(SDL_KEYDOWN, SDLK_RETURN);
+  EXPECT_EQ(f.commands, std::vector<int>{12});
+}
+
+TEST(SdlInput, ANewWindowSizeIsPresentedAgain) {
+  Fixture f;
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.data1 = 1920;
+  e.window.data2 = 1080;
+  EXPECT_EQ(DeliverSdlEvent(e, f.pointer, f.desktop), EventEffect::kRepresent);
 }
 
 }  // namespace

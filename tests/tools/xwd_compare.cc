@@ -1,8 +1,10 @@
 // Compares a screen dump in X Window Dump format (what Xvfb keeps in its
 // -fbdir file) with a PNG, pixel for pixel.
 //
-//   xwd_compare SCREEN.xwd EXPECTED.png [ACTUAL.png]
+//   xwd_compare [--crop X,Y,W,H] [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png [ACTUAL.png]
 //
+// --crop compares only that part of the screen (a window's inside); the
+// places --ignore names are then relative to it.
 // Prints the first differing pixels and their count. When they differ and
 // ACTUAL.png is given, the screen is written there to be looked at.
 // Exit status: 0 equal, 1 different, 2 a file could not be read or written.
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,9 +191,34 @@ long CountDifferences(const Image& screen, const Image& expected,
   return count;
 }
 
+// The part of image at (x, y) of size w x h; false when it reaches outside.
+bool Crop(const Image& image, int x, int y, int w, int h, Image* out) {
+  if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > image.width || y + h > image.height) {
+    return false;
+  }
+  out->width = w;
+  out->height = h;
+  out->pixels.clear();
+  for (int row = y; row < y + h; ++row) {
+    const auto first = image.pixels.begin() + static_cast<long>(row) * image.width + x;
+    out->pixels.insert(out->pixels.end(), first, first + w);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  int crop[4] = {0, 0, 0, 0};
+  const bool cropped = argc >= 3 && std::string(argv[1]) == "--crop";
+  if (cropped) {
+    if (std::sscanf(argv[2], "%d,%d,%d,%d", &crop[0], &crop[1], &crop[2], &crop[3]) != 4) {
+      std::fprintf(stderr, "xwd_compare: --crop takes X,Y,W,H\n");
+      return 2;
+    }
+    argc -= 2;
+    argv += 2;
+  }
   // Leading "--ignore L,T,R,B" options leave parts of the screen out, for
   // what the two programs draw from different clocks.
   std::vector<Ignored> ignored;
@@ -206,7 +234,8 @@ int main(int argc, char** argv) {
   }
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr,
-                 "usage: xwd_compare [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png [ACTUAL.png]\n");
+                 "usage: xwd_compare [--crop X,Y,W,H] [--ignore L,T,R,B]... SCREEN.xwd EXPECTED.png "
+                 "[ACTUAL.png]\n");
     return 2;
   }
   Image screen, expected;
@@ -214,6 +243,15 @@ int main(int argc, char** argv) {
   if (!ReadXwd(argv[1], &screen, &error) || !ReadPng(argv[2], &expected, &error)) {
     std::fprintf(stderr, "xwd_compare: %s\n", error.c_str());
     return 2;
+  }
+  if (cropped) {
+    Image part;
+    if (!Crop(screen, crop[0], crop[1], crop[2], crop[3], &part)) {
+      std::printf("the crop %d,%d %d x %d is not inside the %d x %d screen\n", crop[0], crop[1],
+                  crop[2], crop[3], screen.width, screen.height);
+      return 1;
+    }
+    screen = std::move(part);
   }
   if (screen.width != expected.width || screen.height != expected.height) {
     std::printf("sizes differ: screen %d x %d, expected %d x %d\n", screen.width, screen.height,

@@ -10,6 +10,7 @@
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
 #include "app/support/huge_pixel_pages.h"
+#include "app/support/private_data.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ int main(int argc, char** argv) {
   }
   std::string command = argv[1];
   std::vector<std::string> args(argv + 2, argv + argc);
+  // Every subcommand reads the journal, and some write it: none runs over
+  // files that another user could have put there or can change.
+  const bool subcommand = command == "render" || command == "report" || command == "journal" ||
+                          command == "export" || command == "import" || command == "check";
+  if (subcommand) {
+    const zentavo::PrivacyProblem problem = zentavo::DataFilesProblem();
+    if (problem.found()) {
+      const bool undo = command == "journal" && !args.empty() && args[0] == "undo";
+      std::cerr << zentavo::RefusalText("zentavo-cli " + command + (undo ? " undo" : ""), problem);
+      return kExitFailure;
+    }
+  }
   if (command == "render") return RunRender(args);
   if (command == "report") return RunReport(args);
   if (command == "journal") return RunJournal(args);

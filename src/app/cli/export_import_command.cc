@@ -14,16 +14,9 @@ namespace zentavo::cli {
 
 namespace {
 
-// A file of thousands of faulty rows would bury the first faults.
-constexpr size_t kMaxFaultsShown = 20;
-
 void ShowFaults(const std::string& path, const std::vector<std::string>& faults) {
-  for (size_t i = 0; i < faults.size() && i < kMaxFaultsShown; ++i)
-    std::cerr << "zentavo-cli import: " << path << ": " << faults[i] << "\n";
-  if (faults.size() > kMaxFaultsShown) {
-    std::cerr << "zentavo-cli import: " << path << ": and " << faults.size() - kMaxFaultsShown
-              << " more faults\n";
-  }
+  for (const std::string& fault : ShownCsvFaults(faults))
+    std::cerr << "zentavo-cli import: " << path << ": " << fault << "\n";
 }
 
 }  // namespace

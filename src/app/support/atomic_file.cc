@@ -6,11 +6,11 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "app/support/data_paths.h"
+#include "app/support/link_resolution.h"
 
 namespace zentavo {
 
@@ -80,13 +80,17 @@ bool SyncDirectory(const std::string& directory, std::string* error) {
 // The file that a symbolic link at path leads to, or path itself when it is
 // none. Renaming over the link would leave that file as it was and put a
 // new one beside the link: as root, `/dev/stdout` itself would be replaced.
+// No link on the way is followed that an open would not follow
+// (link_resolution.h), whether path itself is a link or not.
 bool FinalPath(const std::string& path, std::string* target, std::string* error) {
-  struct stat st;
   *target = path;
+  std::string resolved;
+  const LinkResolution resolution = ResolveLinks(path, &resolved, error);
+  if (resolution == LinkResolution::kRefused) return false;
+  struct stat st;
   if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-  if (char* resolved = realpath(path.c_str(), nullptr)) {
+  if (resolution == LinkResolution::kResolved) {
     *target = resolved;
-    std::free(resolved);
     return true;
   }
   // A link of /proc to a pipe or a socket has no name to resolve, but is

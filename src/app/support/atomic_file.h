@@ -12,7 +12,8 @@ namespace zentavo {
 // The temporary is removed on failure. mode is narrowed by the umask, but
 // the owner may always read and write what it wrote. A
 // symbolic link stays, and the file it leads to is replaced; one that leads
-// to no file is refused. A path that names a pipe or a device is written
+// to no file is refused, and so is a path through a link of another user in
+// a directory that others share (link_resolution.h). A path that names a pipe or a device is written
 // straight through, as nothing can be renamed over those.
 enum class ReplaceOutcome {
   kReplaced,

@@ -47,6 +47,12 @@ std::string JournalPath() { return DataDirectory() + "/draws.journal"; }
 // journal finds one lock, whatever else differs in its environment.
 std::string LockPath() { return DataDirectory() + "/zentavo.lock"; }
 
+std::string ConfigDirectory() {
+  const std::string config_home = AbsoluteVariable("XDG_CONFIG_HOME");
+  if (!config_home.empty()) return config_home + "/zentavo";
+  return HomeDirectory() + "/.config/zentavo";
+}
+
 std::string ParentDirectory(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";

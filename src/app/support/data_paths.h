@@ -13,6 +13,8 @@ std::string DataDirectory();
 std::string JournalPath();
 // DataDirectory()/zentavo.lock.
 std::string LockPath();
+// $XDG_CONFIG_HOME/zentavo, or ~/.config/zentavo.
+std::string ConfigDirectory();
 
 // Creates directory and whichever of its parents are missing, each with
 // mode 0700. Existing directories are left as they are.

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/support/private_data.h"
+
 namespace zentavo {
 
 namespace {
@@ -39,6 +41,8 @@ JournalFileRead ReadJournalFile(const std::string& path) {
   // Reading a pipe or a device might never end.
   if (S_ISDIR(st.st_mode)) return Refused("a directory stands in the journal's place");
   if (!S_ISREG(st.st_mode)) return Refused("not a regular file");
+  const PrivacyProblem problem = PrivacyOf(DataEntry::kJournal, path, st);
+  if (problem.found()) return Refused(problem.Text());
   if (st.st_size > kMaxJournalBytes) {
     return Refused("the file holds " + std::to_string(st.st_size) +
                    " bytes, more than any journal can (" + MiB(kMaxJournalBytes) + ")");

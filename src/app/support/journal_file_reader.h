@@ -31,8 +31,9 @@ struct JournalFileRead {
   FileDescriptor file;
 };
 
-// Never follows a symbolic link, never waits on a pipe or a device, and
-// never reads more than kMaxJournalBytes.
+// Never follows a symbolic link, never waits on a pipe or a device, never
+// reads more than kMaxJournalBytes, and refuses a file that is not the
+// user's alone (private_data.h).
 JournalFileRead ReadJournalFile(const std::string& path);
 
 }  // namespace zentavo

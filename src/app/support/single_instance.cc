@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/support/data_paths.h"
+#include "app/support/private_data.h"
 
 namespace zentavo {
 
@@ -35,20 +36,34 @@ InstanceLock Unavailable(const std::string& why) { return {InstanceLockStatus::k
 
 InstanceLock TakeLock(const std::string& path, int* fd_out) {
   std::string error;
-  if (!MakeDirectories(ParentDirectory(path), &error)) return Unavailable(error);
+  const std::string directory = ParentDirectory(path);
+  if (!MakeDirectories(directory, &error)) return Unavailable(error);
+  // A lock in a directory that another user can write to, or that is
+  // another user's, could be held by that user: it is never taken for the
+  // lock of another copy.
+  struct stat st;
+  if (stat(directory.c_str(), &st) != 0) {
+    return Unavailable("cannot look at the directory " + directory + ": " + std::strerror(errno));
+  }
+  const PrivacyProblem directory_problem = PrivacyOf(DataEntry::kDirectory, directory, st);
+  if (directory_problem.found()) return Unavailable(directory_problem.Text());
   // O_NOFOLLOW: a link in its place could make two copies lock two files.
   const int fd =
       open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kPrivateFile);
   if (fd < 0) return Unavailable("cannot open the lock file " + path + ": " + std::strerror(errno));
-  // Whatever the umask: a lock the next start cannot open refuses its saves.
-  fchmod(fd, kPrivateFile);
-  struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int why = errno;
     close(fd);
     return Unavailable("the lock file " + path + " is not a regular file" +
                        (why != 0 ? std::string(" (") + std::strerror(why) + ")" : ""));
   }
+  const PrivacyProblem lock_problem = PrivacyOf(DataEntry::kLock, path, st);
+  if (lock_problem.found()) {
+    close(fd);
+    return Unavailable(lock_problem.Text());
+  }
+  // Whatever the umask: a lock the next start cannot open refuses its saves.
+  fchmod(fd, kPrivateFile);
   int result;
   do {
     result = flock(fd, LOCK_EX | LOCK_NB);

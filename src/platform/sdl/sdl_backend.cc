@@ -44,7 +44,9 @@ bool DriverHasNoScreen() {
 // Waits for events (an idle program uses no CPU), hands every event at hand
 // to the desktop, and only then paints and presents once for all of them.
 // False when SDL can no longer deliver events.
-bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
+bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host, WindowCompanion* companion,
+                Uint32 companion_event) {
+  SdlPointer pointer;
   while (!desktop.quit_requested()) {
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) {
@@ -57,8 +59,19 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
         screen.Raise();
         continue;
       }
-      EventEffect effect = DeliverSdlEvent(e, screen.scale(), desktop);
+      if (companion && e.type == companion_event) {
+        companion->Dispatch();
+        continue;
+      }
+      if (companion && e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        companion->HostFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      if (e.type == SDL_WINDOWEVENT) screen.NoteWindowEvent(e.window);
+      pointer.mapping = screen.Mapping();
+      EventEffect effect = DeliverSdlEvent(e, pointer, desktop);
       if (effect == EventEffect::kQuit) return true;
+      if (effect == EventEffect::kToggleFullscreen) screen.ToggleFullscreen();
       if (e.type == SDL_MOUSEBUTTONUP) screen.ButtonReleased();
       if (host && effect == EventEffect::kCopyText) CopyToClipboard(host->ClipboardText());
       if (host && effect == EventEffect::kSaveScreen) {
@@ -73,6 +86,7 @@ bool PumpEvents(Desktop& desktop, SdlScreen& screen, HostActions* host) {
     Rect changed = desktop.Update();
     screen.Upload(desktop.screen(), changed);
     if (!changed.Empty() || represent) screen.Present();
+    if (companion && !changed.Empty()) companion->ScreenChanged();
   }
   return true;
 }
@@ -88,7 +102,8 @@ void RequestSdlWindowRaise() {
 }
 
 int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& icon,
-                  HostActions* host_actions) {
+                  HostActions* host_actions, WindowCompanion* companion,
+                  const SdlWindowOptions& window) {
   // A click on the window while another program has the focus both brings
   // it forward and acts, as on the desktop inside. SDL would drop a press
   // that comes within 10 ms of the focus, which is every press that gives
@@ -114,21 +129,39 @@ int RunSdlBackend(Desktop& desktop, const std::string& title, const IconImage& i
   {
     std::string error;
     std::unique_ptr<SdlScreen> screen =
-        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(), &error);
+        SdlScreen::Open(title, desktop.screen().width(), desktop.screen().height(),
+                        {window.scale, window.remembered}, &error);
     if (screen) {
       screen->SetIcon(icon);
       SdlScreen* host = screen.get();
       desktop.SetHostMinimize([host] { host->Minimize(); });
       // No text is typed anywhere; this keeps input methods out of the way.
       SDL_StopTextInput();
+      const Uint32 companion_event = companion ? SDL_RegisterEvents(1) : 0;
+      if (companion && companion_event != static_cast<Uint32>(-1)) {
+        companion->Start([companion_event] {
+          SDL_Event e{};
+          e.type = companion_event;
+          SDL_PushEvent(&e);
+        });
+      } else {
+        companion = nullptr;
+      }
       desktop.Update();
       screen->Upload(desktop.screen(), desktop.screen().Bounds());
       screen->Present();
+      if (companion) companion->ScreenChanged();
       // The start-up benchmark times exec to this first frame, exit
       // included, beside a minimal SDL program that does the same.
       const bool first_frame_only = std::getenv("ZENTAVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
       AcceptRaiseRequests(true);
-      if (!first_frame_only && !PumpEvents(desktop, *screen, host_actions)) status = 1;
+      if (!first_frame_only &&
+          !PumpEvents(desktop, *screen, host_actions, companion, companion_event))
+        status = 1;
+      if (companion) companion->Stop();
+      if (window.remember) {
+        if (std::optional<HostWindowChoice> chosen = screen->UserChoice()) window.remember(*chosen);
+      }
       desktop.SetHostMinimize(nullptr);
       AcceptRaiseRequests(false);
     } else {

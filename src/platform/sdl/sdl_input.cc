@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_input.h"
 
-#include <algorithm>
-
 namespace zentavo {
 namespace {
 
@@ -41,11 +39,6 @@ Key KeyOf(SDL_Keycode code) {
   return Key::kOther;
 }
 
-Point ScreenPoint(int x, int y, int scale, const Desktop& desktop) {
-  const Surface& s = desktop.screen();
-  return {std::clamp(x / scale, 0, s.width() - 1), std::clamp(y / scale, 0, s.height() - 1)};
-}
-
 bool ButtonOf(Uint8 sdl_button, MouseButton* button) {
   if (sdl_button == SDL_BUTTON_LEFT) {
     *button = MouseButton::kLeft;
@@ -55,6 +48,26 @@ bool ButtonOf(Uint8 sdl_button, MouseButton* button) {
     return false;
   }
   return true;
+}
+
+bool& DownFlag(SdlPointer& pointer, MouseButton button) {
+  return button == MouseButton::kLeft ? pointer.left_down : pointer.right_down;
+}
+
+void DeliverPress(const SDL_MouseButtonEvent& e, SdlPointer& pointer, Desktop& desktop) {
+  MouseButton button;
+  if (!ButtonOf(e.button, &button)) return;
+  const std::optional<Point> at = ScreenPixelAt(pointer.mapping, {e.x, e.y});
+  DownFlag(pointer, button) = at.has_value();
+  if (at) desktop.MouseDown(*at, button);
+}
+
+// A release ends what its press began, wherever the pointer has gone.
+void DeliverRelease(const SDL_MouseButtonEvent& e, SdlPointer& pointer, Desktop& desktop) {
+  MouseButton button;
+  if (!ButtonOf(e.button, &button) || !DownFlag(pointer, button)) return;
+  DownFlag(pointer, button) = false;
+  desktop.MouseUp(NearestScreenPixel(pointer.mapping, {e.x, e.y}), button);
 }
 
 // What the host desktop did with the window.
@@ -67,6 +80,8 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
     // The window's pixels may be gone (uncovered, restored): show them again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED: desktop.HostWindowShown(); return EventEffect::kRepresent;
+    // Resized, maximized or made fullscreen: the screen moves and scales.
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return EventEffect::kRepresent;
     // The close box or a window manager's Alt+F4: the program may ask first.
     case SDL_WINDOWEVENT_CLOSE: desktop.RequestClose(); return EventEffect::kNone;
     default: return EventEffect::kNone;
@@ -75,28 +90,24 @@ EventEffect DeliverWindowEvent(Uint8 event, Desktop& desktop) {
 
 }  // namespace
 
-EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
-  MouseButton button;
+EventEffect DeliverSdlEvent(const SDL_Event& e, SdlPointer& pointer, Desktop& desktop) {
   switch (e.type) {
     // With the window's close left to the desktop, only a signal (SIGTERM at
     // logout, SIGINT from a terminal) quits: no time to ask.
     case SDL_QUIT: return EventEffect::kQuit;
     case SDL_WINDOWEVENT: return DeliverWindowEvent(e.window.event, desktop);
-    case SDL_MOUSEBUTTONDOWN:
-      if (ButtonOf(e.button.button, &button)) {
-        desktop.MouseDown(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);
-      }
-      return EventEffect::kNone;
-    case SDL_MOUSEBUTTONUP:
-      if (ButtonOf(e.button.button, &button)) {
-        desktop.MouseUp(ScreenPoint(e.button.x, e.button.y, scale, desktop), button);
-      }
-      return EventEffect::kNone;
+    case SDL_MOUSEBUTTONDOWN: DeliverPress(e.button, pointer, desktop); return EventEffect::kNone;
+    case SDL_MOUSEBUTTONUP: DeliverRelease(e.button, pointer, desktop); return EventEffect::kNone;
     case SDL_MOUSEMOTION:
-      desktop.MouseMove(ScreenPoint(e.motion.x, e.motion.y, scale, desktop));
+      desktop.MouseMove(NearestScreenPixel(pointer.mapping, {e.motion.x, e.motion.y}));
       return EventEffect::kNone;
     case SDL_KEYDOWN: {
       const Uint16 mod = e.key.keysym.mod;
+      // The window's own key, whatever else is held; the old desktop had
+      // no use for F11.
+      if (e.key.keysym.sym == SDLK_F11) {
+        return e.key.repeat ? EventEffect::kNone : EventEffect::kToggleFullscreen;
+      }
       if ((mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_SHIFT))) {
         // A held chord acts once.
         if (e.key.keysym.sym == SDLK_c)
@@ -113,7 +124,9 @@ EventEffect DeliverSdlEvent(const SDL_Event& e, int scale, Desktop& desktop) {
       desktop.KeyDown(key, mods);
       return EventEffect::kNone;
     }
-    case SDL_KEYUP: desktop.KeyUp(KeyOf(e.key.keysym.sym)); return EventEffect::kNone;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym != SDLK_F11) desktop.KeyUp(KeyOf(e.key.keysym.sym));
+      return EventEffect::kNone;
     default: return EventEffect::kNone;
   }
 }

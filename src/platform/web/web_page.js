@@ -111,22 +111,60 @@ var ZentavoPageLibrary = {
       return document.getElementById('screen');
     },
 
-    // The largest whole number of device pixels per screen pixel that fits
-    // the window, so that every screen pixel is a sharp square.
+    // The room the canvas has with the controls under it ("below") or
+    // beside it ("beside"), in CSS pixels, and the whole number of device
+    // pixels per screen pixel that it allows.
+    room: function(layout, width, height, ratio) {
+      var controls = document.getElementById('controls');
+      document.body.dataset.layout = layout;
+      var w = document.documentElement.clientWidth;
+      var h = document.documentElement.clientHeight;
+      if (layout === 'beside') w -= controls.offsetWidth; else h -= controls.offsetHeight;
+      return {layout: layout, w: w, h: h,
+              scale: Math.floor(Math.min(w * ratio / width, h * ratio / height))};
+    },
+
+    // Lays the page out: the controls where they leave the larger whole
+    // scale (under the canvas when both leave the same), the canvas centred
+    // in the rest, on whole device pixels so that every screen pixel is a
+    // sharp square of them. A room too small for one CSS pixel per screen
+    // pixel (a phone) gets the screen fitted to it and smoothly scaled:
+    // whole device pixels would leave it too small to read.
     fit: function(width, height) {
       var canvas = ZentavoPage.canvas();
       var ratio = window.devicePixelRatio || 1;
-      var roomW = document.documentElement.clientWidth - 16;
-      // The lines and controls under the canvas keep their room.
-      var below = 0;
-      Array.prototype.forEach.call(canvas.parentElement.children, function(child) {
-        if (child !== canvas && child.offsetHeight) below += child.offsetHeight + 6;
-      });
-      var roomH = window.innerHeight - below - 18;
-      var scale = Math.max(1, Math.floor(Math.min(roomW * ratio / width, roomH * ratio / height)));
-      canvas.style.width = (width * scale / ratio) + 'px';
-      canvas.style.height = (height * scale / ratio) + 'px';
-      canvas.dataset.scale = String(scale / ratio);
+      var below = ZentavoPage.room('below', width, height, ratio);
+      var beside = ZentavoPage.room('beside', width, height, ratio);
+      var best = beside.scale > below.scale ? beside : below;
+      document.body.dataset.layout = best.layout;
+      var sharp = best.w >= width && best.h >= height;
+      var cssScale = sharp ? best.scale / ratio : Math.min(best.w / width, best.h / height);
+      var cssW = width * cssScale;
+      var cssH = height * cssScale;
+      canvas.style.width = cssW + 'px';
+      canvas.style.height = cssH + 'px';
+      canvas.style.left = Math.max(0, Math.floor((best.w - cssW) / 2 * ratio)) / ratio + 'px';
+      canvas.style.top = Math.max(0, Math.floor((best.h - cssH) / 2 * ratio)) / ratio + 'px';
+      canvas.dataset.scale = String(cssScale);
+      document.body.dataset.smooth = sharp ? 'no' : 'yes';
+    },
+
+    // Lays the page out again whenever the room or the device pixels
+    // change: a resize, the browser's zoom, fullscreen, or a move to a
+    // display of another pixel ratio, which fires no resize.
+    follow: function(width, height) {
+      var refit = function() { ZentavoPage.fit(width, height); };
+      window.addEventListener('resize', refit);
+      var watchRatio = function() {
+        var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+        query.addEventListener('change', function() {
+          refit();
+          watchRatio();
+        }, {once: true});
+      };
+      if (window.matchMedia) watchRatio();
+      // The controls' lines change height as their texts come and go.
+      if (window.ResizeObserver) new ResizeObserver(refit).observe(document.getElementById('controls'));
     },
 
     // The screen pixel under a pointer event, whatever the canvas's scale.
@@ -185,7 +223,7 @@ var ZentavoPageLibrary = {
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     ZentavoPage.fit(width, height);
-    window.addEventListener('resize', function() { ZentavoPage.fit(width, height); });
+    ZentavoPage.follow(width, height);
   },
 
   zentavo_page_present__deps: ['$ZentavoPage'],
@@ -200,7 +238,10 @@ var ZentavoPageLibrary = {
     }
     var canvas = ZentavoPage.canvas();
     canvas.getContext('2d').putImageData(img, 0, 0, x, y, w, h);
-    if (!canvas.dataset.firstFrameMs) canvas.dataset.firstFrameMs = performance.now().toFixed(1);
+    if (!canvas.dataset.firstFrameMs) {
+      canvas.dataset.firstFrameMs = performance.now().toFixed(1);
+      window.dispatchEvent(new Event('zentavo-first-frame'));
+    }
   },
 
   zentavo_page_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'free'],
@@ -293,9 +334,7 @@ var ZentavoPageLibrary = {
                          UTF8ToString(fileName));
   },
 
-  // The file's bytes go over as they are, NULs and all, so that the C++
-  // reader sees what the native import would see.
-  zentavo_page_files_listen__deps: ['$ZentavoPage', '$stringToNewUTF8', 'malloc', 'free'],
+  zentavo_page_files_listen__deps: ['$ZentavoPage', '$ZentavoCsvUpload'],
   zentavo_page_files_listen: function(files) {
     var controls = ZentavoPage.fileControls();
     var download = controls[0];
@@ -306,23 +345,7 @@ var ZentavoPageLibrary = {
     ZentavoPage.listen(download, 'click', function() { _zentavo_web_export_csv(files); });
     ZentavoPage.listen(input, 'change', function() {
       var file = input.files && input.files[0];
-      if (!file) return;
-      file.arrayBuffer().then(function(buffer) {
-        var bytes = new Uint8Array(buffer);
-        var at = _malloc(Math.max(1, bytes.length));
-        if (!at) {
-          ZentavoPage.tell(false, file.name + ' is too large to read; nothing was added.');
-          return;
-        }
-        HEAPU8.set(bytes, at);
-        var name = stringToNewUTF8(file.name);
-        _zentavo_web_import_csv(files, name, at, bytes.length);
-        _free(name);
-        _free(at);
-      }, function(e) {
-        ZentavoPage.tell(false, file.name + ' could not be read: ' + ZentavoPage.reason(e) +
-                         '; nothing was added.');
-      }).finally(function() { input.value = ''; });
+      if (file) ZentavoCsvUpload.start(files, input, file);
     });
   },
 
