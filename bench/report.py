@@ -4,8 +4,8 @@ target. Prints the table (Markdown, so that bench/README.md can keep it) and
 writes the figures as JSON.
 
 usage: report.py --inprocess BENCH.json [--start START.json] [--peer PEER.json]
-                 [--gnuplot GNUPLOT.json] [--window WINDOW.json] [--web WEB.json]
-                 --nproc N --out RESULTS.json
+                 [--gnuplot GNUPLOT.json] [--list LIST.json] [--sizes SIZES.json]
+                 [--window WINDOW.json] [--web WEB.json] --nproc N --out RESULTS.json
 """
 import argparse
 import json
@@ -141,16 +141,24 @@ def in_process(table, runs):
                     [title] + [us(t) if t else "-" for t in times])
 
 
-def processes(table, start, peer, gnuplot):
+def processes(table, start, peer, gnuplot, pictures):
     table.section("Whole processes (median wall time of interleaved runs)",
                   ["figure", "time", "against", "ratio", "target", "result"])
     render, floor = start.get("render"), start.get("minimal_png")
     if render and floor:
-        table.check("render/minimal_png", render["median_ms"] / floor["median_ms"], 1.25, "max",
-                    ["`zentavo-cli render` (main window) vs minimal libpng writer",
+        table.check("render/minimal_png", render["median_ms"] / floor["median_ms"], 1.0, "max",
+                    ["`zentavo-cli render` (main window) vs minimal libpng RGB writer",
                      f"{render['median_ms']:.2f} ms", f"{floor['median_ms']:.2f} ms"])
     else:
-        table.check("render/minimal_png", None, 1.25, "max", ["`zentavo-cli render` start", "-", "-"])
+        table.check("render/minimal_png", None, 1.0, "max", ["`zentavo-cli render` start", "-", "-"])
+    indexed = start.get("minimal_indexed_png")
+    if render and indexed:
+        table.check("render/minimal_indexed_png", render["median_ms"] / indexed["median_ms"], 1.25,
+                    "max", ["`zentavo-cli render` (main window) vs minimal indexed libpng writer",
+                            f"{render['median_ms']:.2f} ms", f"{indexed['median_ms']:.2f} ms"])
+    else:
+        table.check("render/minimal_indexed_png", None, 1.25, "max",
+                    ["`zentavo-cli render` vs minimal indexed writer", "-", "-"])
     chart, mpl = peer.get("render_frequency"), peer.get("matplotlib")
     if chart and mpl:
         table.check("matplotlib/render_frequency", mpl["median_ms"] / chart["median_ms"], 30, "min",
@@ -160,15 +168,22 @@ def processes(table, start, peer, gnuplot):
         table.check("matplotlib/render_frequency", None, 30, "min", ["matplotlib peer", "-", "-"])
     chart_g, gp = gnuplot.get("render_frequency"), gnuplot.get("gnuplot")
     if chart_g and gp:
-        table.check("gnuplot/render_frequency", gp["median_ms"] / chart_g["median_ms"], 5, "min",
+        table.check("gnuplot/render_frequency", gp["median_ms"] / chart_g["median_ms"], 8, "min",
                     ["gnuplot peer (counts given) vs `zentavo-cli render --actions \"button:1000\"`",
                      f"{gp['median_ms']:.1f} ms", f"{chart_g['median_ms']:.2f} ms"])
     else:
-        table.check("gnuplot/render_frequency", None, 5, "min", ["gnuplot peer", "-", "-"])
+        table.check("gnuplot/render_frequency", None, 8, "min", ["gnuplot peer", "-", "-"])
+    one, many = pictures.get("each_210"), pictures.get("runs_210")
+    if one and many:
+        table.check("runs_210/each_210", many["median_ms"] / one["median_ms"], 3, "min",
+                    ["210 regression pictures: 210 runs of `render` vs one `render --each`",
+                     f"{many['median_ms']:.0f} ms", f"{one['median_ms']:.0f} ms"])
+    else:
+        table.check("runs_210/each_210", None, 3, "min", ["210 pictures in one run", "-", "-"])
 
     table.section("Peak memory (ru_maxrss of the child)", ["process", "peak", "limit", "result"])
     renders = [c for c in (render, chart, chart_g) if c]
-    for c in [render, floor, chart, mpl, chart_g, gp]:
+    for c in [render, floor, indexed, chart, mpl, chart_g, gp]:
         if c and c not in renders:
             table.row([c["name"], f"{c['max_rss_kib'] / 1024:.1f} MiB", "-", "-"])
     if renders:
@@ -182,6 +197,33 @@ def processes(table, start, peer, gnuplot):
         table.row(["`zentavo-cli render`", "-", "< 16 MiB", "MISSING"])
         table.figures.append({"name": "render/peak_rss_kib", "ratio": None,
                               "target": f"< {RSS_LIMIT_KIB}", "result": "MISSING"})
+    peak = one["max_rss_kib"] if one else None
+    verdict = "MISSING" if peak is None else "PASS" if peak < RSS_LIMIT_KIB else "FAIL"
+    table.row(["`zentavo-cli render --each` (210 pictures)",
+               "-" if peak is None else f"{peak / 1024:.1f} MiB", "< 16 MiB", verdict])
+    table.figures.append({"name": "each_210/peak_rss_kib", "ratio": peak,
+                          "target": f"< {RSS_LIMIT_KIB}", "result": verdict})
+
+
+def file_sizes(table, sizes):
+    """The picture of every window: the RGB file of the earlier writer (the
+    minimal RGB writer's, byte for byte what render wrote before) against
+    the indexed file render writes now."""
+    table.section("File sizes of the guide's pictures (RGB as written before vs indexed now)",
+                  ["picture", "RGB", "indexed", "indexed / RGB", "target", "result"])
+    if not sizes:
+        table.check("sizes", None, 1 / 3, "max", ["every window's picture", "-", "-"])
+        return
+    for name in sorted(sizes):
+        rgb, indexed = sizes[name]["rgb"], sizes[name]["indexed"]
+        ratio = indexed / rgb
+        verdict = "PASS" if ratio <= 1 / 3 else "FAIL"
+        table.row([name, f"{rgb} B", f"{indexed} B", f"{ratio:.3f}", "<= 0.333", verdict])
+        table.figures.append({"name": f"size/{name}", "ratio": ratio, "target": "<= 1/3",
+                              "result": verdict})
+    rgb = sum(v["rgb"] for v in sizes.values())
+    indexed = sum(v["indexed"] for v in sizes.values())
+    table.row(["all", f"{rgb} B", f"{indexed} B", f"{indexed / rgb:.3f}", "-", "-"])
 
 
 def start_up(table, window, web):
@@ -237,6 +279,8 @@ def main():
     p.add_argument("--start")
     p.add_argument("--peer")
     p.add_argument("--gnuplot")
+    p.add_argument("--list")
+    p.add_argument("--sizes")
     p.add_argument("--window")
     p.add_argument("--web")
     p.add_argument("--nproc", required=True, type=int)
@@ -252,7 +296,8 @@ def main():
                       f"{reps} repetitions of CPU time.")
     in_process(table, runs)
     processes(table, load_processes(args.start), load_processes(args.peer),
-              load_processes(args.gnuplot))
+              load_processes(args.gnuplot), load_processes(args.list))
+    file_sizes(table, load_json(args.sizes))
     start_up(table, load_processes(args.window), load_json(args.web))
     print("\n".join(table.rows))
 

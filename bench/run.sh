@@ -22,8 +22,8 @@ cd "$root"
 python=/usr/bin/python3
 
 bench_bin=$build/bench
-for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_rgb_dump \
-  zentavo_minimal_window; do
+for tool in zentavo_bench zentavo_process_timer zentavo_minimal_png zentavo_minimal_indexed_png \
+  zentavo_rgb_dump zentavo_minimal_window; do
   if [ ! -x "$bench_bin/$tool" ]; then
     echo "bench/run.sh: $bench_bin/$tool is missing; build $1 first (make bench does)" >&2
     exit 1
@@ -56,22 +56,28 @@ echo "(Google Benchmark's own output: $work/inprocess.txt)"
 
 start_json=()
 peer_json=()
+list_json=()
+sizes_json=()
 cli=$build/src/app/zentavo-cli
 runs=${ZENTAVO_BENCH_RUNS:-21}
 if [ -x "$cli" ]; then
   echo "== Whole processes ($runs interleaved rounds each)"
-  # The floor encodes the very screen that the render writes.
+  # The floors encode the very screen that the render writes: as the RGB
+  # file the render wrote before, and as the indexed file it writes now.
   "$cli" render "$work/screen.png"
   "$bench_bin/zentavo_rgb_dump" "$work/screen.png" "$work/screen.rgb"
   "$bench_bin/zentavo_minimal_png" "$work/screen.rgb" "$work/minimal.png"
-  if cmp -s "$work/screen.png" "$work/minimal.png"; then
-    echo "The minimal writer's PNG is byte for byte the render's."
+  "$bench_bin/zentavo_minimal_indexed_png" "$work/screen.rgb" "$work/minimal_indexed.png"
+  if cmp -s "$work/screen.png" "$work/minimal_indexed.png"; then
+    echo "The minimal indexed writer's PNG is byte for byte the render's."
   else
-    echo "note: the minimal writer's PNG differs in its bytes from the render's"
+    echo "note: the minimal indexed writer's PNG differs in its bytes from the render's"
   fi
   "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "$runs" --warmup 2 --out "$work/start.json" \
     render -- "$cli" render "$work/render.png" ::: \
-    minimal_png -- "$bench_bin/zentavo_minimal_png" "$work/screen.rgb" "$work/minimal.png"
+    minimal_png -- "$bench_bin/zentavo_minimal_png" "$work/screen.rgb" "$work/minimal.png" ::: \
+    minimal_indexed_png -- "$bench_bin/zentavo_minimal_indexed_png" "$work/screen.rgb" \
+    "$work/minimal_indexed.png"
   start_json=(--start "$work/start.json")
 
   "$cli" report frequency --period 1 >"$work/frequency.json"
@@ -93,6 +99,45 @@ print("\n".join(f"{n} {c}" for n, c in enumerate(counts, 1)))' "$work/frequency.
     gnuplot -- /usr/bin/gnuplot -e "counts='$work/frequency.dat'; out='$work/gnuplot.png'" \
     "$root/bench/peer/frequency_chart.gp"
   peer_json+=(--gnuplot "$work/gnuplot.json")
+
+  # 210 pictures of the regression window: numbers 1..42, each after one of
+  # the five period buttons of the Frequency Analyzer (the regression
+  # window draws all five periods, so a number's five pictures are alike),
+  # in one `render --each` and in 210 runs of `render`, one a line, as a
+  # script would make them.
+  echo "== 210 pictures: one run against 210 runs"
+  mkdir -p "$work/list"
+  : >"$work/list.txt"
+  for number in $(seq 42); do
+    for period in 717 718 719 720 721; do
+      printf 'button:1000 button:%d button:1013 button:1001 menu:%d\t%s\n' "$period" \
+        "$(( 600 + number ))" "$work/list/$number-$period.png" >>"$work/list.txt"
+    done
+  done
+  cat >"$work/runs.sh" <<'RUNS'
+while IFS=$'\t' read -r actions out; do
+  "$1" render --actions "$actions" "$out" || exit 1
+done <"$2"
+RUNS
+  "${pin[@]}" "$bench_bin/zentavo_process_timer" --runs "${ZENTAVO_BENCH_LIST_RUNS:-5}" --warmup 1 \
+    --out "$work/list.json" \
+    each_210 -- "$cli" render --each "$work/list.txt" ::: \
+    runs_210 -- /bin/bash "$work/runs.sh" "$cli" "$work/list.txt"
+  list_json=(--list "$work/list.json")
+
+  # The picture of every window, as the RGB file the render wrote before
+  # (the minimal RGB writer's, byte for byte) and as the indexed file now.
+  echo "== File sizes of every window's picture"
+  ./tools/screenshots.sh "$cli" "$work/guide" >/dev/null
+  for picture in "$work"/guide/*.png; do
+    "$bench_bin/zentavo_rgb_dump" "$picture" "$work/guide.rgb"
+    "$bench_bin/zentavo_minimal_png" "$work/guide.rgb" "$work/guide-rgb.png"
+    printf '%s %s %s\n' "$(basename "$picture" .png)" "$(stat -c %s "$work/guide-rgb.png")" \
+      "$(stat -c %s "$picture")"
+  done | "$python" -c 'import json, sys
+print(json.dumps({n: {"rgb": int(r), "indexed": int(i)} for n, r, i in map(str.split, sys.stdin)}))' \
+    >"$work/sizes.json"
+  sizes_json=(--sizes "$work/sizes.json")
 else
   echo "== Whole processes: skipped, $cli is not built"
 fi
@@ -166,5 +211,5 @@ fi
 
 echo "== Figures"
 "$python" "$root/bench/report.py" --inprocess "$work/inprocess.json" "${start_json[@]}" \
-  "${peer_json[@]}" "${window_json[@]}" "${web_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
+  "${peer_json[@]}" "${list_json[@]}" "${sizes_json[@]}" "${window_json[@]}" "${web_json[@]}" --nproc "$(nproc)" --out "$build/bench/results.json"
 echo "(written to $build/bench/results.json)"

@@ -57,15 +57,18 @@ private=$(mktemp -d)
 trap 'rm -rf "$private"' EXIT
 mkdir -m 700 "$private/data" "$private/run" "$private/png"
 
+# One render makes them all, each picture from a fresh start of the
+# program, as a run of its own would.
+list=$private/shots
+: >"$list"
 for shot in "${shots[@]}"; do
-  name=${shot%%|*}
-  actions=${shot#*|}
-  if ! XDG_DATA_HOME="$private/data" XDG_RUNTIME_DIR="$private/run" \
-      "$cli" render --clock "$clock" --actions "$actions" "$private/png/$name.png"; then
-    echo "$0: the render of $name failed (actions: $actions)" >&2
-    exit 1
-  fi
+  printf '%s\t%s\n' "${shot#*|}" "$private/png/${shot%%|*}.png" >>"$list"
 done
+if ! XDG_DATA_HOME="$private/data" XDG_RUNTIME_DIR="$private/run" \
+    "$cli" render --clock "$clock" --each "$list"; then
+  echo "$0: the render failed; line N of its list is the N-th of the shots above" >&2
+  exit 1
+fi
 
 # Only now touch OUT-DIR, so a failed run leaves the old pictures whole; a
 # picture whose window is no longer shot is removed with the rest.

@@ -20,8 +20,10 @@ class PixelPages {
   virtual void Prepare(void* block, size_t size) const = 0;
 };
 
-// pages (null: none) serves every block allocated from now on. Blocks of
-// either kind free alike, so a block outlives a change of pages.
+// pages (null: none) serves the blocks allocated from now on; installed
+// once, as a program starts, before its first block. A block is freed under
+// the pages it was allocated with: a few aligned ones, once freed, are kept
+// for the next blocks of their size.
 void UsePixelPages(const PixelPages* pages);
 
 void* AllocatePixels(size_t bytes);

@@ -3,10 +3,13 @@
 #include "app/support/screen_picture.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <dirent.h>
+
+#include <fstream>
 
 #include "app/support/real_window_host.h"
 #include "platform/desktop.h"
@@ -77,6 +80,12 @@ TEST(SaveScreenPicture, WritesTheWholePictureAndNothingElse) {
   ASSERT_TRUE(ReadPng(dir + "/shot.png", &back, &error)) << error;
   EXPECT_EQ(back.width(), 64);
   EXPECT_EQ(back.At(5, 5), (Color{10, 200, 30}));
+  // One colour: an indexed-colour PNG of 4 bits a pixel, as the render's.
+  std::ifstream file(dir + "/shot.png", std::ios::binary);
+  std::vector<char> header(26);
+  file.read(header.data(), static_cast<std::streamsize>(header.size()));
+  EXPECT_EQ(header[24], 4);  // bit depth
+  EXPECT_EQ(header[25], 3);  // colour type: palette
   struct stat st;
   ASSERT_EQ(stat((dir + "/shot.png").c_str(), &st), 0);
   const mode_t mask = umask(0);

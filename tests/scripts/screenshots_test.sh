@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The pictures of the user guide are the program as it is now: a fresh
 # render with tools/screenshots.sh gives the committed docs/screenshots/
-# byte for byte, no committed picture is left over from a window no longer
+# pixel for pixel (the bytes follow the PNG writer's settings, which may
+# change; the pixels are what a reader sees), no committed picture is left over from a window no longer
 # shot, and the README shows every picture and only pictures that exist.
 set -u
 build=$1
 source=$2
 cli=$build/src/app/zentavo-cli
+compare=$build/tests/tools/png_compare
 committed=$source/docs/screenshots
 if [ ! -x "$cli" ]; then echo "zentavo-cli is not built in $build"; exit 1; fi
+if [ ! -x "$compare" ]; then echo "png_compare is not built in $build"; exit 1; fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,8 +25,8 @@ for fresh in "$work"/fresh/*.png; do
   name=$(basename "$fresh")
   if [ ! -e "$committed/$name" ]; then
     echo "docs/screenshots/$name is missing"; stale=1
-  elif ! cmp -s "$fresh" "$committed/$name"; then
-    echo "docs/screenshots/$name differs from a fresh render"; stale=1
+  elif ! "$compare" "$fresh" "$committed/$name" >"$work/compare" 2>&1; then
+    echo "docs/screenshots/$name differs from a fresh render:"; cat "$work/compare"; stale=1
   fi
 done
 for old in "$committed"/*.png; do

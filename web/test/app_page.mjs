@@ -288,6 +288,13 @@ async function offline(context, live) {
   await page.mouse.click(box.left + 450.5, box.top + 420.5);  // Enter New or Change Old Data
   await expectPainted(page, 'offline: the entered draw is there', ['click:450,420'], kJournal, 1);
   console.log('ok: offline, a reload shows the first frame and the draw entered before');
+  // An upload starts the checker's worker only then: it must be kept too.
+  const checker = await page.evaluate(async () => {
+    const files = ['zentavo-csv-check.js', 'zentavo-csv-check.wasm'];
+    return Promise.all(files.map((f) => fetch(f).then((r) => `${f} ${r.ok}`, () => `${f} failed`)));
+  });
+  if (checker.some((line) => !line.endsWith('true'))) fail(`offline, the CSV checker is not kept: ${checker}`);
+  console.log('ok: offline, the CSV checker of an upload is kept');
   await context.setOffline(false);
   return {context, page};
 }

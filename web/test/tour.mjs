@@ -281,8 +281,8 @@ async function tour(tab) {
 }
 
 // Ctrl+C: the window's counts on the clipboard as the report gives them.
-// Ctrl+S: the screen downloaded, pixel for pixel the render. Neither
-// changes the screen.
+// Ctrl+S: the screen downloaded, pixel for pixel the render, as an
+// indexed-colour PNG like the render's. Neither changes the screen.
 async function hostKeys(tab) {
   await tab.page.evaluate(() => navigator.clipboard.writeText(''));
   await tab.page.keyboard.press('Control+c');
@@ -307,6 +307,9 @@ async function hostKeys(tab) {
     fail(`the screen is downloaded as ${name}`);
   }
   const saved = decodePng(fs.readFileSync(await download.path()));
+  if (saved.colorType !== 3 || saved.depth !== 4) {
+    fail(`the screen is downloaded with colour type ${saved.colorType}, depth ${saved.depth}`);
+  }
   const difference = firstDifference(Buffer.from(saved.rgba), render(tab.actions, tab.journal).image);
   if (difference) fail(`the downloaded screen differs from the render: ${difference}`);
   console.log(`ok: Ctrl+S downloaded the screen as ${name}`);

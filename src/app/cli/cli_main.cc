@@ -15,7 +15,8 @@
 namespace {
 
 std::string Usage() {
-  return "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n" +
+  return "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n"
+         "       zentavo-cli render --each FILE [--client] [--clock N]   (lines ACTIONS<TAB>OUT.png)\n" +
          zentavo::cli::ReportUsage() +
          "       zentavo-cli journal [undo]\n"
          "       zentavo-cli export csv\n"

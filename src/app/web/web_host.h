@@ -13,7 +13,9 @@ class WebHost : public HostActions {
   explicit WebHost(App& app) : app_(app) {}
 
   std::string ClipboardText() override;
-  // The page's canvas shows screen exactly, so the picture is made of it.
+  // The picture is made of screen, which the page's canvas shows exactly:
+  // an indexed-colour PNG as the native programs write, or the canvas's
+  // own PNG when the screen holds more than 256 colours.
   void SaveScreen(const Surface& screen) override;
 
  private:

@@ -7,24 +7,48 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "platform/indexed_pixels.h"
 
 namespace zentavo {
 
 namespace {
 
-// The PNG settings, kept plain so that the output is what any minimal
-// libpng program makes with them: 8-bit RGB, no interlace, the Sub filter
-// and zlib level 1, no ancillary chunks. Screens are large flat areas of a
-// few colours, which the fastest level packs nearly as well as the default
-// one, in well under half the time.
-// Icons add an alpha channel (8-bit RGBA), so that a desktop shows through.
-void SetHeader(png_structp png, png_infop info, const Surface& s, bool with_alpha) {
+// The settings of an RGB PNG, kept plain so that the output is what any
+// minimal libpng program makes with them: 8-bit RGB, no interlace, the Sub
+// filter and zlib level 1, no ancillary chunks. Only a picture of more than
+// 256 colours is written so; icons add an alpha channel (8-bit RGBA), so
+// that a desktop shows through.
+void SetRgbHeader(png_structp png, png_infop info, const Surface& s, bool with_alpha) {
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_compression_level(png, 1);
   png_set_IHDR(png, info, static_cast<png_uint_32>(s.width()), static_cast<png_uint_32>(s.height()),
                8, with_alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+}
+
+// An indexed PNG's rows of 4-bit or 8-bit indices pack best unfiltered: a
+// filter turns the long runs of one index into runs of zeros either way,
+// and only costs time (bench/README.md has the measurements over every
+// window's picture). Level 4 is the first to bring every picture under a
+// third of its RGB file, the help dialog by a hair (32.5%); level 5 leaves
+// a margin (30.7%) for about 0.2 ms more a picture; level 3 leaves the
+// help dialog at 36%.
+constexpr int kIndexedLevel = 5;
+
+void SetIndexedHeader(png_structp png, png_infop info, const IndexedPixels& indexed,
+                      png_color* palette) {
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, kIndexedLevel);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(indexed.width),
+               static_cast<png_uint_32>(indexed.height), indexed.bit_depth, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  for (size_t i = 0; i < indexed.palette.size(); ++i) {
+    palette[i] = {indexed.palette[i].r, indexed.palette[i].g, indexed.palette[i].b};
+  }
+  png_set_PLTE(png, info, palette, static_cast<int>(indexed.palette.size()));
 }
 
 // The pixels of a PNG, and their alpha when it has any.
@@ -33,6 +57,12 @@ struct Picture {
   const std::vector<uint8_t>* alpha = nullptr;
   int channels() const { return alpha ? 4 : 3; }
 };
+
+// The opaque picture as indices when its colours allow it.
+std::optional<IndexedPixels> Indexed(const Picture& picture) {
+  if (picture.alpha) return std::nullopt;
+  return IndexPixels(picture.pixels);
+}
 
 struct Sink {
   std::vector<uint8_t>* bytes = nullptr;  // in memory, or
@@ -106,27 +136,37 @@ __attribute__((noinline)) void PackRow(const uint32_t* src, const uint8_t* alpha
 // Encodes the picture into sink; false when libpng gave up (sink says why).
 bool Encode(const Picture& picture, Sink* sink) {
   const Surface& s = picture.pixels;
+  // Found before setjmp, like everything below that must survive a longjmp.
+  const std::optional<IndexedPixels> indexed = Indexed(picture);
+  std::vector<png_byte> row(indexed ? 0 : static_cast<size_t>(s.width()) * picture.channels());
+  png_color palette[256];
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnError, OnWarning);
   if (!png) {
     sink->message = "out of memory";
     return false;
   }
   png_infop info = png_create_info_struct(png);
-  // Declared before setjmp so that its value survives a longjmp.
-  std::vector<png_byte> row(static_cast<size_t>(s.width()) * picture.channels());
   if (!info || setjmp(png_jmpbuf(png))) {
     if (!info && sink->message.empty()) sink->message = "out of memory";
     png_destroy_write_struct(&png, &info);
     return false;
   }
   png_set_write_fn(png, sink, WriteBytes, FlushBytes);
-  SetHeader(png, info, s, picture.alpha != nullptr);
-  png_write_info(png, info);
-  for (int y = 0; y < s.height(); ++y) {
-    const uint8_t* alpha =
-        picture.alpha ? picture.alpha->data() + static_cast<size_t>(y) * s.width() : nullptr;
-    PackRow(s.Row(y), alpha, s.width(), row.data());
-    png_write_row(png, row.data());
+  if (indexed) {
+    SetIndexedHeader(png, info, *indexed, palette);
+    png_write_info(png, info);
+    for (int y = 0; y < indexed->height; ++y) {
+      png_write_row(png, const_cast<png_bytep>(indexed->Row(y)));
+    }
+  } else {
+    SetRgbHeader(png, info, s, picture.alpha != nullptr);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height(); ++y) {
+      const uint8_t* alpha =
+          picture.alpha ? picture.alpha->data() + static_cast<size_t>(y) * s.width() : nullptr;
+      PackRow(s.Row(y), alpha, s.width(), row.data());
+      png_write_row(png, row.data());
+    }
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);

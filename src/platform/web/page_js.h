@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The functions of web_page.js, as the C++ side of the web backend calls
@@ -27,6 +28,10 @@ void zentavo_mirror_end(const char* figures);
 void zentavo_page_announce(const char* sentence);
 void zentavo_page_copy_text(const char* text);
 void zentavo_page_download_screen(const char* file_name);
+// palette: colours R G B triples; rows: height rows of row_bytes indices.
+void zentavo_page_download_png(const char* file_name, int width, int height, int depth,
+                               const uint8_t* palette, int colours, const uint8_t* rows,
+                               int row_bytes);
 void zentavo_page_download_text(const char* file_name, const char* type, const char* text);
 void zentavo_page_files_listen(void* files);
 void zentavo_page_files_result(int ok, const char* text);

@@ -200,6 +200,29 @@ var ZentavoPageLibrary = {
       line.dataset.ok = ok ? 'yes' : 'no';
     },
 
+    // A PNG chunk: its length, its type, the data and their CRC-32.
+    pngChunk: function(type, data) {
+      if (!ZentavoPage.crcTable) {
+        ZentavoPage.crcTable = new Uint32Array(256);
+        for (var n = 0; n < 256; ++n) {
+          var c = n;
+          for (var k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+          ZentavoPage.crcTable[n] = c >>> 0;
+        }
+      }
+      var chunk = new Uint8Array(12 + data.length);
+      var view = new DataView(chunk.buffer);
+      view.setUint32(0, data.length);
+      for (var i = 0; i < 4; ++i) chunk[4 + i] = type.charCodeAt(i);
+      chunk.set(data, 8);
+      var crc = 0xffffffff;
+      for (var j = 4; j < 8 + data.length; ++j) {
+        crc = ZentavoPage.crcTable[(crc ^ chunk[j]) & 0xff] ^ (crc >>> 8);
+      }
+      view.setUint32(8 + data.length, (crc ^ 0xffffffff) >>> 0);
+      return chunk;
+    },
+
     download: function(blob, fileName) {
       var link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
@@ -326,6 +349,42 @@ var ZentavoPageLibrary = {
       ZentavoPage.download(blob, name);
       ZentavoPage.tell(true, 'The screen is downloaded as ' + name + '.');
     }, 'image/png');
+  },
+
+  // The screen as the native programs write it when its colours fit a
+  // palette: the same palette, the same rows of indices, each unfiltered;
+  // the browser's own deflate packs them. Everything is copied out of the
+  // module's memory before this returns.
+  zentavo_page_download_png__deps: ['$ZentavoPage'],
+  zentavo_page_download_png: function(fileName, width, height, depth, palette, colours, rows,
+                                      rowBytes) {
+    var name = UTF8ToString(fileName);
+    var header = new Uint8Array(13);
+    new DataView(header.buffer).setUint32(0, width);
+    new DataView(header.buffer).setUint32(4, height);
+    header[8] = depth;
+    header[9] = 3;  // palette; compression, filter method and interlace 0
+    var plte = HEAPU8.slice(palette, palette + 3 * colours);
+    var raw = new Uint8Array((rowBytes + 1) * height);  // filter type 0 leads each row
+    for (var y = 0; y < height; ++y) {
+      raw.set(HEAPU8.subarray(rows + y * rowBytes, rows + (y + 1) * rowBytes), y * (rowBytes + 1) + 1);
+    }
+    var failed = function(e) {
+      ZentavoPage.tell(false, 'The screen could not be made into a picture: ' + ZentavoPage.reason(e) + '.');
+    };
+    if (typeof CompressionStream !== 'function') {
+      failed(new Error('this browser cannot compress'));
+      return;
+    }
+    var deflated = new Blob([raw]).stream().pipeThrough(new CompressionStream('deflate'));
+    new Response(deflated).arrayBuffer().then(function(idat) {
+      var png = new Blob([new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+                          ZentavoPage.pngChunk('IHDR', header), ZentavoPage.pngChunk('PLTE', plte),
+                          ZentavoPage.pngChunk('IDAT', new Uint8Array(idat)),
+                          ZentavoPage.pngChunk('IEND', new Uint8Array(0))], {type: 'image/png'});
+      ZentavoPage.download(png, name);
+      ZentavoPage.tell(true, 'The screen is downloaded as ' + name + '.');
+    }, failed);
   },
 
   zentavo_page_download_text__deps: ['$ZentavoPage'],
