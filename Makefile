@@ -20,9 +20,10 @@ $(DEPS_GROUPS):
 # A build folder is configured once for the program alone; a target that
 # needs more packages configures it again after installing them, so that
 # CMake finds what an earlier, smaller target went without.
-CONFIGURE_BUILD = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
-CONFIGURE_RELEASE = cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+# Each build is a preset of CMakePresets.json: dev, release, sanitize, fuzz
+# (fuzz/build.sh) and web (web/build.sh).
+CONFIGURE_BUILD = cmake --preset dev -B $(BUILD) -DZENTAVO_WERROR=$(ZENTAVO_WERROR)
+CONFIGURE_RELEASE = cmake --preset release -B $(RELEASE)
 
 $(BUILD)/build.ninja: | deps-run
 	$(CONFIGURE_BUILD)
@@ -77,7 +78,8 @@ package: deps-package
 	./tools/package.sh $(RELEASE) $(RELEASE)
 
 # Robustness. test-sanitize builds and runs every test under AddressSanitizer
-# and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan). soak
+# and UndefinedBehaviorSanitizer (preset "sanitize", in build-asan), the one
+# build that keeps the developers' asserts. soak
 # runs the random-use test for ten million actions (SOAK_EVENTS). fuzz builds
 # the fuzz targets with clang and runs each for FUZZ_SECONDS (default 60).
 SOAK_EVENTS ?= 10000000

@@ -11,27 +11,20 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-4}
 
 instrument="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# The libraries get coverage hooks without libFuzzer's main; the fuzzers
-# link it. The font generator runs during the build: leaks of FreeType at
-# its exit are not ours to judge.
+# The libraries (preset "fuzz") get the same sanitizers and coverage hooks
+# without libFuzzer's main; the fuzzers link it. The font generator runs
+# during the build: leaks of FreeType at its exit are not ours to judge.
 export ASAN_OPTIONS=detect_leaks=0
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF \
-  -DCMAKE_CXX_FLAGS="$instrument -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$source_dir/fuzz/coverage_ignore.txt" \
-  >/dev/null
+cmake -S "$source_dir" --preset fuzz -B "$build_dir" >/dev/null
 # The layers from the top down, the order the linker takes them in.
 layers=(system analyses dateselect shell resources platform history)
 cmake --build "$build_dir" -j "$jobs" --target "${layers[@]/#/zentavo_}"
 
 libs=()
 for layer in "${layers[@]}"; do libs+=("$build_dir/src/libzentavo_$layer.a"); done
-# The CSV planner is part of zentavo-cli, not of a library.
-csv_sources=("$source_dir"/src/app/cli/{csv_draws,cli_options}.cc)
 for target in actions journal csv; do
-  extra=()
-  [ "$target" = csv ] && extra=("${csv_sources[@]}")
   clang++ -std=c++17 -O1 -g $instrument -fsanitize=fuzzer -I"$source_dir/src" -I"$source_dir" \
-    "$source_dir/fuzz/${target}_fuzzer.cc" "${extra[@]}" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
+    "$source_dir/fuzz/${target}_fuzzer.cc" "${libs[@]}" -o "$build_dir/${target}_fuzzer"
 done
 echo "fuzzers in $build_dir"
 

@@ -12,14 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 #include "history/draw_history.h"
 #include "history/journal.h"
 
 namespace {
 
 using namespace zentavo;
-using namespace zentavo::cli;
 
 [[noreturn]] void Broken(const std::string& what) {
   std::fprintf(stderr, "csv import: %s\n", what.c_str());

@@ -20,7 +20,7 @@ if [ "$#" -ne 3 ]; then
 fi
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 font_table=$(realpath "$1")
-tree=$2
+tree=$(realpath -m "$2")
 out=$3
 
 command -v emcmake >/dev/null 2>&1 || {
@@ -46,7 +46,12 @@ for modules in /usr/share/nodejs /usr/lib/nodejs; do
   fi
 done
 
-emcmake cmake -S "$source_dir/web" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A tree configured from web/ alone, as it once was, cannot take the top
+# folder as its source.
+if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/web$' "$tree/CMakeCache.txt"; then
+  rm -rf "$tree"
+fi
+emcmake cmake -S "$source_dir" --preset web -B "$tree" \
   -DZENTAVO_FONT_TABLE="$font_table" -DZENTAVO_WERROR="${ZENTAVO_WERROR:-OFF}" >/dev/null
 cmake --build "$tree" -j "${JOBS:-2}"
 

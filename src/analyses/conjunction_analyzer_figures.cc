@@ -1,10 +1,11 @@
 #include "analyses/conjunction_analyzer_figures.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "analyses/figures_json.h"
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -64,8 +65,8 @@ int NumberAtConjunctionClick(int click_x, int tested_number) {
 
 ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int tested_number,
                                              int time_period) {
-  assert(tested_number >= 1 && tested_number <= 42 && "TestedNumber is 1..42");
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the chart is drawn");
+  Require(tested_number >= 1 && tested_number <= 42, "TestedNumber is 1..42");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the chart is drawn");
   ConjunctionFigures f;
   f.number = tested_number;
   f.period = time_period;
@@ -94,6 +95,13 @@ ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int tes
     f.bar_tops[n] = top == kChartBaselineY ? kChartStubTop : top;
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const ConjunctionFigures& f) {
+  json.Key("number").Int(f.number).Key("period").Int(f.period);
+  ByNumber(json, "counts", f.counts);
+  json.Key("drawn").Int(f.drawn).Key("high").Int(f.high).Key("low").Int(f.low);
+  json.Key("scale").Int(f.scale).Key("step").Int(f.step);
 }
 
 }  // namespace zentavo

@@ -6,6 +6,7 @@
 
 #include "analyses/chart_common.h"
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 #include "platform/geometry.h"
 
 namespace zentavo {
@@ -48,5 +49,8 @@ constexpr Point ConjunctionLabelPoint(int n) { return {13 * n + 50, 363}; }
 // The TestedNumber after a paint with click_x stored: the number owning the
 // column 13n+47..13n+59 that holds click_x, or tested_number for no click.
 int NumberAtConjunctionClick(int click_x, int tested_number);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const ConjunctionFigures& f);
 
 }  // namespace zentavo

@@ -2,7 +2,9 @@
 
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/conjunction_analyzer_paint.h"
+#include "history/periods.h"
 #include "shell/app.h"
+#include "shell/figures_text.h"
 #include "shell/tested_number_step.h"
 
 namespace zentavo {
@@ -37,6 +39,17 @@ void ConjunctionAnalyzerWindow::KeyDown(Key key) {
   }
   app_.desktop().FocusClientArea(window());
   LeftButtonDown(ConjunctionLabelPoint(chosen));
+}
+
+std::string ConjunctionAnalyzerWindow::ShownText() const {
+  const AppState& s = app_.state();
+  const ConjunctionFigures f =
+      ComputeConjunctionFigures(app_.history(), s.TestedNumber, s.TimePeriod);
+  return Printf("Tested number: %d\n", s.TestedNumber) + "Period: " + PeriodTitles[s.TimePeriod] +
+         Printf("\nDrawn: %d %s\n\n", f.drawn, f.times_word.c_str()) +
+         ByNumberTable("Drawn with it", [&](int n) {
+           return n == f.number ? std::string("    -") : Printf("%5d", f.counts[n]);
+         });
 }
 
 }  // namespace zentavo

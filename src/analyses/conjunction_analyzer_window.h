@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "shell/system_window.h"
@@ -14,6 +16,8 @@ class ConjunctionAnalyzerWindow : public AnalysisWindow {
 
   // Applies the stored click to the TestedNumber, then draws.
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
   // Stores a click inside the chart and refreshes it; any other click
   // forgets the stored one and redraws nothing.
   void LeftButtonDown(Point client) override;

@@ -1,9 +1,10 @@
 #include "analyses/frequency_analyzer_figures.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "analyses/figures_json.h"
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -37,7 +38,7 @@ std::array<int, 43> CountNumbers(const DrawHistory& history, int time_period) {
 }  // namespace
 
 FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int time_period) {
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the chart is drawn");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the chart is drawn");
   FrequencyFigures f;
   f.period = time_period;
   f.period_label = kPeriodLabels[time_period];
@@ -64,6 +65,14 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int time_pe
     f.bar_tops[n] = h == 0 ? kChartStubTop : kChartBaselineY - h;
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const FrequencyFigures& f) {
+  json.Key("period").Int(f.period);
+  ByNumber(json, "counts", f.counts);
+  json.Key("minimum").Int(f.minimum).Key("maximum").Int(f.maximum);
+  json.Key("scale").Int(f.scale).Key("step").Int(f.step);
+  ByNumber(json, "bar_tops", f.bar_tops);
 }
 
 }  // namespace zentavo

@@ -6,6 +6,7 @@
 
 #include "analyses/chart_common.h"
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 
 namespace zentavo {
 
@@ -26,5 +27,8 @@ struct FrequencyFigures {
 
 // time_period 1..6 (6 covers no row of the working copy).
 FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int time_period);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const FrequencyFigures& f);
 
 }  // namespace zentavo

@@ -1,5 +1,7 @@
 #include "analyses/frequency_chart_figures.h"
 
+#include "analyses/figures_json.h"
+
 #include <cmath>
 
 namespace zentavo {
@@ -68,6 +70,13 @@ FrequencyChartFigures ComputeFrequencyChartFigures(const DrawHistory& history, i
   PlaceTicks(f);
   PlaceBars(f);
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const FrequencyChartFigures& f) {
+  json.Key("draw").Int(f.draw);
+  ByNumber(json, "counts", f.counts);
+  json.Key("high").Int(f.high).Key("low").Int(f.low);
+  json.Key("scale").Real(f.scale).Key("step").Int(f.step);
 }
 
 }  // namespace zentavo

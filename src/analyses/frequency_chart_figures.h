@@ -5,6 +5,7 @@
 
 #include "analyses/chart_common.h"
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 
 // How often each number was drawn from the first draw through the selected
 // one, scaled so that the least drawn number stands on the baseline and the
@@ -25,5 +26,8 @@ struct FrequencyChartFigures {
 
 // selected_draw 0..history.LastDrawIndex().
 FrequencyChartFigures ComputeFrequencyChartFigures(const DrawHistory& history, int selected_draw);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const FrequencyChartFigures& f);
 
 }  // namespace zentavo

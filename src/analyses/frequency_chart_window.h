@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "analyses/frequency_chart_figures.h"
@@ -16,6 +17,8 @@ class FrequencyChartWindow : public FollowingWindow {
   explicit FrequencyChartWindow(App& app) : FollowingWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
 
  private:
   // By history revision and selected draw.

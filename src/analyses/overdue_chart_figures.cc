@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analyses/chart_common.h"
+#include "analyses/figures_json.h"
 #include "history/periods.h"
 
 namespace zentavo {
@@ -51,6 +52,12 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history) {
     f.bar_tops[n] = f.heights[n] == 0 ? kChartStubTop : kChartBaselineY - f.heights[n];
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const OverdueFigures& f) {
+  ByNumber(json, "scores", f.scores);
+  json.Key("range").Real(f.range).Key("scale").Int(f.scale);
+  ByNumber(json, "heights", f.heights);
 }
 
 }  // namespace zentavo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 
 namespace zentavo {
 
@@ -22,5 +23,8 @@ struct OverdueFigures {
 };
 
 OverdueFigures ComputeOverdueFigures(const DrawHistory& history);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const OverdueFigures& f);
 
 }  // namespace zentavo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "shell/system_window.h"
 
@@ -11,6 +13,8 @@ class OverdueChartWindow : public AnalysisWindow {
   explicit OverdueChartWindow(App& app) : AnalysisWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
 };
 
 }  // namespace zentavo

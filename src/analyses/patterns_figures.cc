@@ -11,4 +11,14 @@ PatternsFigures ComputePatternsFigures(const DrawHistory& history) {
   return f;
 }
 
+void WriteFiguresJson(JsonWriter& json, const PatternsFigures& f) {
+  json.Key("columns").BeginArray();
+  for (const auto& column : f.columns) {
+    json.BeginArray();
+    for (int v : column) json.Int(v);
+    json.EndArray();
+  }
+  json.EndArray();
+}
+
 }  // namespace zentavo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 #include "history/periods.h"
 
 namespace zentavo {
@@ -21,5 +22,8 @@ constexpr bool PatternsPressAccepted(int y) { return y > 23 && y < 360; }
 constexpr int PatternsNumberAt(int y) { return (y - 24) / 8 + 1; }
 // The top of number n's band.
 constexpr int PatternsBandTop(int n) { return 8 * n + 16; }
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const PatternsFigures& f);
 
 }  // namespace zentavo

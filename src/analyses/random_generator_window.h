@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "shell/system_window.h"
 
@@ -13,8 +15,10 @@ class RandomGeneratorWindow : public AnalysisWindow {
 
   // Sorts RandomPick in place before showing it.
   void Paint(Canvas& canvas) override;
-  // Button 1019.
-  void GenerateNewRandomNumbers() override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
+  // Button 1019 "Generate New Random Numbers".
+  void OwnCommand(int id) override;
 };
 
 }  // namespace zentavo

@@ -1,8 +1,9 @@
 #include "analyses/regression_analyzer_figures.h"
 
-#include <cassert>
 #include <cmath>
 #include <cstdio>
+
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -78,7 +79,7 @@ void FitPeriod(const RegressionFigures& f, int p, RegressionPeriodFigures& out) 
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
-  assert(!std::signbit(value) && "a figure that may be negative needs SignedFixedText");
+  Require(!std::signbit(value), "a figure that may be negative needs SignedFixedText");
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return buffer;
@@ -89,7 +90,7 @@ std::string SignedFixedText(double value, int decimals, long exact_sign) {
 }
 
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int tested_number) {
-  assert(tested_number >= 1 && tested_number <= 42 && "TestedNumber is 1..42");
+  Require(tested_number >= 1 && tested_number <= 42, "TestedNumber is 1..42");
   RegressionFigures f;
   f.number = tested_number;
   for (int row = 1; row <= kWorkingRows; ++row) {
@@ -97,6 +98,27 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
   }
   for (int p = 1; p <= 5; ++p) FitPeriod(f, p, f.periods[p - 1]);
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const RegressionFigures& f) {
+  json.Key("number").Int(f.number).Key("periods").BeginArray();
+  for (const RegressionPeriodFigures& p : f.periods) {
+    json.BeginObject().Key("period").Int(p.period).Key("N").Int(p.N);
+    json.Key("mx").Real(p.mx).Key("my").Real(p.my);
+    json.Key("Sxx").Real(p.Sxx).Key("Sxy").Real(p.Sxy).Key("Syy").Real(p.Syy);
+    json.Key("b").Real(p.b).Key("a").Real(p.a).Key("e").Real(p.e);
+    json.Key("r");
+    if (p.r) {
+      json.Real(*p.r);
+    } else {
+      json.Null();
+    }
+    json.Key("texts").BeginObject();
+    json.Key("correlation").String(p.correlation).Key("percentage").String(p.percentage);
+    json.Key("factor").String(p.factor).Key("frequency").String(p.frequency);
+    json.EndObject().EndObject();
+  }
+  json.EndArray();
 }
 
 }  // namespace zentavo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 #include "history/periods.h"
 
 namespace zentavo {
@@ -51,5 +52,8 @@ std::string FixedText(double value, int decimals);
 // exact_sign is a whole number of the value's true sign: the value itself
 // may carry a residue of rounding either side of zero.
 std::string SignedFixedText(double value, int decimals, long exact_sign);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const RegressionFigures& f);
 
 }  // namespace zentavo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "shell/system_window.h"
 
@@ -12,6 +14,8 @@ class RegressionAnalyzerWindow : public AnalysisWindow {
   explicit RegressionAnalyzerWindow(App& app) : AnalysisWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
 };
 
 }  // namespace zentavo

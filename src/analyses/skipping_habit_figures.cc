@@ -1,9 +1,9 @@
 #include "analyses/skipping_habit_figures.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -35,7 +35,7 @@ void Count(std::array<int, kSkipCounters>& histogram, int gap) {
 
 SkippingFigures ComputeSkippingFigures(const DrawHistory& history, int tested_number,
                                        int time_period) {
-  assert(ValidPeriod(time_period) && "TimePeriod must be set before the table is drawn");
+  Require(ValidPeriod(time_period), "TimePeriod must be set before the table is drawn");
   SkippingFigures f;
   f.number = tested_number;
   f.period = time_period;
@@ -56,6 +56,18 @@ SkippingFigures ComputeSkippingFigures(const DrawHistory& history, int tested_nu
     Count(f.SkipHistogram, *f.open_gap);
   }
   return f;
+}
+
+void WriteFiguresJson(JsonWriter& json, const SkippingFigures& f) {
+  json.Key("number").Int(f.number).Key("period").Int(f.period);
+  json.Key("histogram").BeginArray();
+  for (int c : f.SkipHistogram) json.Int(c);
+  json.EndArray().Key("open_gap");
+  if (f.open_gap) {
+    json.Int(*f.open_gap);
+  } else {
+    json.Null();
+  }
 }
 
 }  // namespace zentavo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 
 namespace zentavo {
 
@@ -29,5 +30,8 @@ struct SkippingFigures {
 // the gap before the first drawing in the period reaches back before it.
 SkippingFigures ComputeSkippingFigures(const DrawHistory& history, int tested_number,
                                        int time_period);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const SkippingFigures& f);
 
 }  // namespace zentavo

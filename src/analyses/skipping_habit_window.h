@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <tuple>
 
 #include "analyses/skipping_habit_figures.h"
@@ -16,9 +17,11 @@ class SkippingHabitTableWindow : public AnalysisWindow {
   explicit SkippingHabitTableWindow(App& app) : AnalysisWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
   // Internal command 11117: rewrites the table on the client area, over
   // the grid as painted.
-  void DrawSkippingTable() override;
+  void OwnCommand(int id) override;
 
  private:
   void DrawSkippingTableOn(Canvas& canvas);

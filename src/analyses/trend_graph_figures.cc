@@ -56,4 +56,13 @@ TrendGraphFigures ComputeTrendGraphFigures(const DrawHistory& history, int selec
   return f;
 }
 
+void WriteFiguresJson(JsonWriter& json, const TrendGraphFigures& f) {
+  json.Key("draw").Int(f.draw).Key("number").Int(f.number);
+  json.Key("span").Int(f.span).Key("last").Int(f.last);
+  json.Key("span_text").String(f.span_text).Key("end_date_text").String(f.end_date_text);
+  json.Key("points").BeginArray();
+  for (Point p : f.points) json.BeginArray().Int(p.x).Int(p.y).EndArray();
+  json.EndArray();
+}
+
 }  // namespace zentavo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "history/draw_history.h"
+#include "history/json_writer.h"
 #include "platform/geometry.h"
 
 // The frequency trend of one number from the selected draw on: one pixel to
@@ -32,5 +33,8 @@ TrendGraphFigures ComputeTrendGraphFigures(const DrawHistory& history, int selec
 
 // "600  Draws" above 600, "1 Draw" for one, otherwise the count and "  Draws".
 std::string TrendSpanText(int span);
+
+// The figures as the keys of zentavo-cli report's JSON object.
+void WriteFiguresJson(JsonWriter& json, const TrendGraphFigures& f);
 
 }  // namespace zentavo

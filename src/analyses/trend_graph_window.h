@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dateselect/following_window.h"
 #include "platform/canvas.h"
 
@@ -12,6 +14,8 @@ class TrendGraphWindow : public FollowingWindow {
   explicit TrendGraphWindow(App& app) : FollowingWindow(app) {}
 
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the selection and the figures.
+  std::string ShownText() const override;
 };
 
 }  // namespace zentavo

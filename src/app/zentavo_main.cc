@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/accessibility_companion.h"
+#include "app/support/huge_pixel_pages.h"
 #include "app/support/native_services.h"
 #include "app/support/private_data.h"
 #include "app/support/raise_request.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   using namespace zentavo;
   StartOptions options;
   if (std::optional<int> answered = AnswerStartOptions(argc, argv, &options)) return *answered;
+  UseHugePixelPages();
   // Files that another user could have put there or can change would make
   // that user's lock or journal this program's: it does not start over them.
   const PrivacyProblem problem = DataFilesProblem();

@@ -1,10 +1,9 @@
 #include "dateselect/data_entry_save.h"
 
-#include <cassert>
-
 #include "history/draw_store.h"
 #include "history/journal.h"
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo {
 
@@ -22,8 +21,8 @@ std::string StoreFailure(const DrawStore& store, const std::string& error) {
 EntrySaveOutcome Correct(const DrawRecord& record, DrawHistory& history, const AppState& state,
                          DrawStore* store) {
   const int index = state.SelectedDraw;
-  assert(index == history.DrawCount() - 209 + state.WorkingRow &&
-         "SelectedDraw and WorkingRow must name the same draw");
+  Require(index == history.DrawCount() - 209 + state.WorkingRow,
+          "SelectedDraw and WorkingRow must name the same draw");
   if (!history.CanCorrect(index))
     return {false, "Only one of the newest 208 draws can be changed."};
   std::string error;

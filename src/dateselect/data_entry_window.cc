@@ -63,6 +63,18 @@ void DataEntryWindow::MoveCursor(const EntryCursor& to) {
   cursor_ = to;
 }
 
+void DataEntryWindow::OwnCommand(int id) {
+  if (id == cmd::kToggleEntryNumber) {
+    ToggleEntryNumber();
+  } else if (id == cmd::kSaveEntry) {
+    SaveEntry();
+  } else if (id == cmd::kSaveAndExitProgram || id == cmd::kDiscardAndExitProgram) {
+    AnswerCloseQuestion(id);
+  } else {
+    FollowingWindow::OwnCommand(id);
+  }
+}
+
 void DataEntryWindow::ToggleEntryNumber() {
   const EntryToggle toggle = ToggleEntrySlots(EntryNumbers, EntryNumberAt(ClickX, ClickY));
   EntryNumbers = toggle.slots;

@@ -25,16 +25,12 @@ class DataEntryWindow : public FollowingWindow {
   // has the focus, toggle the number under the cursor as a press on it
   // does (a hidden cursor is shown first).
   void KeyDown(Key key) override;
-  // Internal command 11118: applies the press at (ClickX, ClickY), then
-  // redraws the slots, the red frames and the message on the client area.
-  void ToggleEntryNumber() override;
-  // Only with a complete entry. On success the window closes back to the
-  // select-date window; on failure it stays open and says why.
-  void SaveEntry() override;
+  // The toggle of a number, the save and the answers of the close
+  // question, besides the return of every following window.
+  void OwnCommand(int id) override;
   // A close request while the entry holds numbers that are not saved asks
   // what to do with them; the program ends only on the answer.
   bool AllowClose() override;
-  void AnswerCloseQuestion(int command) override;
   // The draw, the chosen numbers and the line under them, in words.
   std::string ShownText() const override;
 
@@ -44,6 +40,15 @@ class DataEntryWindow : public FollowingWindow {
   int ClickY = 0;
 
  private:
+  // Internal command 11118: applies the press at (ClickX, ClickY), then
+  // redraws the slots, the red frames and the message on the client area.
+  void ToggleEntryNumber();
+  // Button 1000, only with a complete entry. On success the window closes
+  // back to the select-date window; on failure it stays open and says why.
+  void SaveEntry();
+  // kSaveAndExitProgram or kDiscardAndExitProgram, from the question a close
+  // request asks.
+  void AnswerCloseQuestion(int command);
   void MoveCursor(const EntryCursor& to);
   // The slots differ from the numbers the draw holds.
   bool Unsaved() const;

@@ -2,8 +2,13 @@
 
 #include "dateselect/select_date_variant.h"
 #include "shell/app.h"
+#include "shell/command_ids.h"
 
 namespace zentavo {
+
+void FollowingWindow::OwnCommand(int id) {
+  if (id == cmd::kExitSecondLevel) ReturnToSelectDate();
+}
 
 void FollowingWindow::ReturnToSelectDate() {
   const SelectDateVariant* variant = SelectDateVariantFor(app_.state().WindowState);

@@ -10,10 +10,14 @@ class FollowingWindow : public AnalysisWindow {
  public:
   using AnalysisWindow::AnalysisWindow;
 
-  // Button 1017: the select-date window's menu items come back, WindowState
-  // returns to its variant (11 to 5, 12 to 8, 13 to 7) and this window
-  // closes. In any other WindowState it only closes.
-  void ReturnToSelectDate() override;
+  // Button 1017 returns to the select-date window.
+  void OwnCommand(int id) override;
+
+ protected:
+  // The select-date window's menu items come back, WindowState returns to
+  // its variant (11 to 5, 12 to 8, 13 to 7) and this window closes. In any
+  // other WindowState it only closes.
+  void ReturnToSelectDate();
 };
 
 }  // namespace zentavo

@@ -10,6 +10,7 @@
 #include "dateselect/select_date_paint.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
+#include "shell/figures_text.h"
 #include "shell/window_states.h"
 
 namespace zentavo {
@@ -44,6 +45,18 @@ void SelectDateWindow::Paint(Canvas& canvas) {
   DrawCalendar(canvas);
 }
 
+void SelectDateWindow::OwnCommand(int id) {
+  if (id == cmd::kRedrawCalendar) {
+    RedrawCalendar();
+  } else if (id == cmd::kOpenFollowing) {
+    OpenFollowingWindow();
+  } else if (id == cmd::kRemoveNewestEntry) {
+    RemoveNewestEntry();
+  } else if (cmd::IsDrawNavigation(id)) {
+    Navigate(id);
+  }
+}
+
 void SelectDateWindow::RedrawCalendar() {
   Canvas canvas = app_.desktop().ClientCanvas(window());
   DrawCalendar(canvas);
@@ -61,8 +74,16 @@ void SelectDateWindow::DrawCalendar(Canvas& canvas) {
   PaintCalendar(canvas, figures);
 }
 
+std::string SelectDateWindow::ShownText() const {
+  const AppState& s = app_.state();
+  const DrawHistory& h = app_.history();
+  const bool entry = variant_.code == window_state::kSelectDateForEntry;
+  const DrawRecord& record = entry ? h.WorkingCopy(s.WorkingRow) : h.Archive(s.SelectedDraw);
+  return SelectedDrawLine(s.SelectedDraw) + "Numbers: " + NumbersText(record) + "\n";
+}
+
 bool SelectDateWindow::FollowingWindowOpen() const {
-  return app_.state().WindowState >= window_state::kFirstSecondLevel;
+  return window_state::IsSecondLevel(app_.state().WindowState);
 }
 
 void SelectDateWindow::Navigate(int command) {

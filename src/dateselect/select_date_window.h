@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "dateselect/select_date_variant.h"
 #include "platform/canvas.h"
 #include "shell/system_window.h"
@@ -16,13 +18,11 @@ class SelectDateWindow : public AnalysisWindow {
   SelectDateWindow(App& app, int variant);
 
   void Paint(Canvas& canvas) override;
-  // Internal command 11115: the calendar of the selected draw, drawn at once
-  // on the whole client area; leaves the selected draw's date texts.
-  void RedrawCalendar() override;
-  // 1021..1026, 301..304, 401..404, only while no following window is open.
-  void Navigate(int command) override;
-  // 1020, only while no following window is open.
-  void OpenFollowingWindow() override;
+  // What Ctrl+C copies under the title: the selected draw and its numbers.
+  std::string ShownText() const override;
+  // The calendar's redraw, the navigation, the opening of the following
+  // window and the removal of the newest entry.
+  void OwnCommand(int id) override;
   // A press on a day of the calendar that holds a selectable draw selects
   // that draw, as navigation does.
   void LeftButtonDown(Point client) override;
@@ -30,11 +30,18 @@ class SelectDateWindow : public AnalysisWindow {
   // variant lacks does nothing. In variant 7, Delete asks whether to remove
   // the selected draw, or says why it cannot be removed.
   void KeyDown(Key key) override;
-  // Variant 7: removes the newest draw when it was entered, and says so
-  // when the journal refuses.
-  void RemoveNewestEntry() override;
 
  private:
+  // Internal command 11115: the calendar of the selected draw, drawn at once
+  // on the whole client area; leaves the selected draw's date texts.
+  void RedrawCalendar();
+  // 1021..1026, 301..304, 401..404, only while no following window is open.
+  void Navigate(int command);
+  // 1020, only while no following window is open.
+  void OpenFollowingWindow();
+  // Variant 7: removes the newest draw when it was entered, and says so
+  // when the journal refuses.
+  void RemoveNewestEntry();
   void DrawCalendar(Canvas& canvas);
   bool FollowingWindowOpen() const;
   // Sets SelectedDraw (and in variant 7 WorkingRow) and redraws.

@@ -1,23 +1,15 @@
 #include "history/draw_history.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <utility>
+
+#include "history/require.h"
 
 namespace zentavo {
 
 extern const DrawRecord kBuiltInArchive[1380];
 
 namespace {
-
-// A broken invariant here would feed every analysis wrong rows, so it stops
-// the program in every build type rather than only under assert.
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "draw history: %s\n", what);
-  std::abort();
-}
 
 // The ring position one step on from position, 208 being followed by 1.
 int NextRingPosition(int position) { return position == kRingSize ? 1 : position + 1; }

@@ -17,6 +17,15 @@ inline constexpr std::array<int, 6> OverdueDivisor{0, 104, 52, 26, 13, 6};
 inline constexpr std::array<const char*, 7> PeriodWords{
     "", "past 2 years", "past year", "past 6 months", "past 3 months", "past 6 weeks", "all draws"};
 
+// Each period as a heading names it, with the draws it spans.
+inline constexpr std::array<const char*, 7> PeriodTitles{"",
+                                                         "Past 2 Years (208 draws)",
+                                                         "Past Year (104 draws)",
+                                                         "Past 6 Months (52 draws)",
+                                                         "Past 3 Months (26 draws)",
+                                                         "Past 6 Weeks (12 draws)",
+                                                         "Since May 7, 1983 (every draw)"};
+
 inline constexpr bool ValidPeriod(int code) { return code >= 1 && code <= 6; }
 
 }  // namespace zentavo

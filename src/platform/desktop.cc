@@ -1,12 +1,10 @@
 #include "platform/desktop.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
 
 #include "platform/desktop_internal.h"
 #include "platform/dialog_client.h"
-#include "platform/style_painter.h"
 
 namespace zentavo {
 
@@ -30,12 +28,7 @@ const Button* Window::FindButton(int id) const {
 }
 
 Desktop::Desktop(int width, int height)
-    : width_(width),
-      height_(height),
-      screen_(width, height, style::kDesktopColor),
-      menus_(width, height) {
-  damage_ = screen_.Bounds();
-}
+    : width_(width), height_(height), compositor_(width, height), menus_(width, height) {}
 
 Desktop::~Desktop() = default;
 
@@ -96,7 +89,7 @@ void Desktop::SetMenuItemEnabled(Window* window, int command, bool enabled) {
     if (item->grayed == !enabled) return;
     item->grayed = !enabled;
     DamageScreen(MenuBarRect(*window));
-    if (menus_.window() == window) DamageScreen(screen_.Bounds());
+    if (menus_.window() == window) DamageScreen(compositor_.Bounds());
   }
 }
 
@@ -313,7 +306,7 @@ void Desktop::DestroyClosed() { graveyard_.clear(); }
 
 // --- Damage, uncovering and moving ---------------------------------------------
 
-void Desktop::DamageScreen(Rect r) { damage_ = damage_.Union(r.Intersect(screen_.Bounds())); }
+void Desktop::DamageScreen(Rect r) { compositor_.Damage(r); }
 
 void Desktop::Uncover(Rect screen_rect, const Window* moved) {
   if (screen_rect.Empty()) return;
@@ -346,7 +339,7 @@ void Desktop::Minimize() {
     minimize_host_();
     return;
   }
-  DamageScreen(screen_.Bounds());
+  DamageScreen(compositor_.Bounds());
 }
 
 void Desktop::SetHostMinimize(std::function<void()> minimize_host) {
@@ -382,10 +375,10 @@ void Desktop::Restore() {
     w->visible_ = true;
     InvalidateRect(w.get(), w->client_.Bounds(), Erase::kYes);
   }
-  DamageScreen(screen_.Bounds());
+  DamageScreen(compositor_.Bounds());
 }
 
-// --- Paint and compose ---------------------------------------------------------
+// --- Paint, into the compositor ------------------------------------------------
 
 void Desktop::PaintPending() {
   // A paint may invalidate again (a chart that applies a stored click);
@@ -395,18 +388,10 @@ void Desktop::PaintPending() {
     bool painted = false;
     for (size_t i = 0; i < stack_.size(); ++i) {
       Window* w = stack_[i].get();
-      if (!w->visible_ || w->invalid_.Empty() || !w->client_object_) continue;
-      Rect region = w->invalid_;
-      bool erase = w->erase_;
-      w->invalid_ = {};
-      w->erase_ = false;
-      if (erase) w->client_.Fill(region, colors::kLightGrey);
-      Canvas canvas(w->client_, region);
+      if (!Compositor::NeedsPaint(*w)) continue;
       ++dispatch_depth_;
-      w->client_object_->Paint(canvas);
+      compositor_.Paint(*w);
       --dispatch_depth_;
-      Rect client = w->client_rect();
-      DamageScreen(region.Offset(client.left, client.top));
       painted = true;
     }
     if (!painted) break;
@@ -417,75 +402,8 @@ void Desktop::PaintPending() {
 Rect Desktop::Update() {
   PaintPending();
   DamageScreen(menus_.TakeDamage());
-  Rect damage = damage_;
-  damage_ = {};
-  if (!damage.Empty()) Compose(damage);
-  return damage;
-}
-
-void Desktop::Compose(Rect damage) {
-  // The host shows nothing of a minimized screen; it keeps its last
-  // picture, for the host's own previews.
-  if (minimized_ && minimize_host_) return;
-  Canvas canvas(screen_, damage);
-  if (minimized_) {
-    canvas.FillRect(damage, style::kDesktopColor);
-    const Window* main = stack_.empty() ? nullptr : stack_.front().get();
-    for (const auto& w : stack_)
-      if (!w->owner_) main = w.get();
-    if (main) style::PaintDesktopIcon(canvas, IconRect(), main->icon_, main->title_);
-    return;
-  }
-  // Nothing under the topmost window that covers the whole damage shows:
-  // composing starts there, and the desktop shows only when none covers it.
-  size_t first = 0;
-  bool covered = false;
-  for (size_t i = stack_.size(); i-- > 0 && !covered;) {
-    covered = stack_[i]->visible_ && stack_[i]->frame_.Intersect(damage) == damage;
-    if (covered) first = i;
-  }
-  if (!covered) canvas.FillRect(damage, style::kDesktopColor);
-  for (size_t i = first; i < stack_.size(); ++i) {
-    const auto& w = stack_[i];
-    if (!w->visible_ || w->frame_.Intersect(damage).Empty()) continue;
-    PaintFrame(canvas, *w);
-    Rect client = w->client_rect();
-    Rect visible = client.Intersect(damage);
-    if (!visible.Empty()) {
-      screen_.Blit(w->client_, visible.Offset(-client.left, -client.top),
-                   {visible.left, visible.top});
-    }
-    PaintButtons(canvas, *w);
-  }
-  PaintMenus(canvas);
-}
-
-void Desktop::PaintFrame(Canvas& canvas, const Window& w) const {
-  bool active = &w == focus_window_;
-  if (w.style_ == FrameStyle::kDialog) {
-    style::PaintDialogBorder(canvas, w.frame_, kDialogBorder, active);
-  } else {
-    style::PaintBorder(canvas, w.frame_);
-  }
-  style::CaptionBoxes boxes;
-  boxes.system_menu = w.style_ != FrameStyle::kPopup;
-  boxes.minimize = w.style_ == FrameStyle::kMain;
-  style::PaintCaption(canvas, CaptionRect(w), w.title_, active, boxes);
-  if (!w.menu_.Empty()) {
-    style::PaintMenuBar(canvas, MenuBarRect(w), w.menu_, menus_.LitBarEntry(&w));
-  }
-}
-
-void Desktop::PaintButtons(Canvas& canvas, const Window& w) const {
-  Rect client = w.client_rect();
-  Canvas inside(canvas.surface(), canvas.clip().Intersect(client));
-  for (const Button& b : w.buttons_) {
-    Rect r = b.layout.rect.Offset(client.left, client.top);
-    if (r.Intersect(inside.clip()).Empty()) continue;
-    bool focused = &w == focus_window_ && focus_button_ == b.layout.id;
-    style::PaintPushButton(inside, r, b.layout.label,
-                           button_tracking_.ShownPressed(&w, b.layout.id), focused);
-  }
+  return compositor_.Compose({stack_, focus_window_, focus_button_, button_tracking_, menus_,
+                              minimized_, static_cast<bool>(minimize_host_), IconRect()});
 }
 
 }  // namespace zentavo

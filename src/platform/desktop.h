@@ -7,6 +7,7 @@
 
 #include "platform/button_tracking.h"
 #include "platform/canvas.h"
+#include "platform/compositor.h"
 #include "platform/dialog_template.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -89,7 +90,7 @@ class Desktop {
   // program that shows no screen between its steps composes once, at the
   // end, over everything they changed.
   void PaintPending();
-  const Surface& screen() const { return screen_; }
+  const Surface& screen() const { return compositor_.screen(); }
 
   // --- Queries ----------------------------------------------------------
   bool quit_requested() const { return quit_requested_; }
@@ -166,15 +167,9 @@ class Desktop {
   void CarryOut(const MenuTracking::Choice& choice);
   void RunSystemCommand(Window* w, int command);
 
-  // Painting.
-  void Compose(Rect damage);
-  void PaintFrame(Canvas& canvas, const Window& w) const;
-  void PaintButtons(Canvas& canvas, const Window& w) const;
-  void PaintMenus(Canvas& canvas) const;
-
   int width_;
   int height_;
-  Surface screen_;
+  Compositor compositor_;
   std::vector<std::unique_ptr<Window>> stack_;  // bottom to top
   std::vector<std::unique_ptr<Window>> graveyard_;
   Window* focus_window_ = nullptr;
@@ -190,7 +185,6 @@ class Desktop {
   // that the host keeps it on view.
   bool host_hidden_ = false;
   bool quit_requested_ = false;
-  Rect damage_;
   int dispatch_depth_ = 0;
 };
 

@@ -37,11 +37,4 @@ void Desktop::CarryOut(const MenuTracking::Choice& choice) {
   }
 }
 
-void Desktop::PaintMenus(Canvas& canvas) const {
-  for (const MenuTracking::Popup& popup : menus_.popups()) {
-    style::PaintPopup(canvas, popup.layout.frame, *popup.items, popup.layout.item_rects,
-                      popup.highlighted);
-  }
-}
-
 }  // namespace zentavo

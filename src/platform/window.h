@@ -59,8 +59,8 @@ class WindowClient {
   // Asked before a close request ends the program: false keeps every window
   // open, and the window then asks the user what to do with what it holds.
   virtual bool AllowClose() { return true; }
-  // What the client area shows, in words, where the program's state does
-  // not already tell it (an entry being made); empty for most windows.
+  // What the client area shows, in words: the selection and the figures,
+  // as Ctrl+C copies them. Empty for a window that shows none.
   virtual std::string ShownText() const { return {}; }
 };
 
@@ -93,6 +93,7 @@ class Window {
 
  private:
   friend class Desktop;
+  friend class Compositor;
 
   std::string title_;
   Window* owner_ = nullptr;

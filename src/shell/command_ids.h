@@ -12,11 +12,9 @@ inline constexpr int kGoForwardBase = 400;     // 401..404
 inline constexpr int kNumberItemBase = 600;    // 601..642: Number to Test
 inline constexpr int kPeriodButtonBase = 716;  // 717..721: period buttons
 inline constexpr int kOpenWindowFirst = 1000;  // 1000..1009: main buttons
-inline constexpr int kOpenWindowLast = 1009;
 // The main window's button that opens the first-level window of WindowState
-// state (1..10), and the other way round.
+// state (1..10).
 constexpr int OpenWindowButton(int state) { return kOpenWindowFirst + state - 1; }
-constexpr int WindowOpenedBy(int button) { return button - kOpenWindowFirst + 1; }
 inline constexpr int kSaveEntry = 1000;  // in the data entry window
 inline constexpr int kExitProgram = 1010;
 inline constexpr int kExit = 1013;  // first-level windows
@@ -31,6 +29,13 @@ inline constexpr int kEightDrawsBack = 1023;
 inline constexpr int kEightDrawsAhead = 1024;
 inline constexpr int kFirstEnteredDraw = 1025;
 inline constexpr int kLastEnteredDraw = 1026;
+// The select-date window's moves: its buttons 1021..1026 and the items of
+// its Go Back and Go Forward menus.
+constexpr bool IsDrawNavigation(int id) {
+  return (id >= kOneDrawBack && id <= kLastEnteredDraw) ||
+         (id > kGoBackBase && id <= kGoBackBase + 4) ||
+         (id > kGoForwardBase && id <= kGoForwardBase + 4);
+}
 inline constexpr int kHelpSelectDateChart = 1131;
 inline constexpr int kHelpFrequencyChart = 1132;
 inline constexpr int kHelpSelectDateEntry = 1151;

@@ -16,33 +16,9 @@ namespace {
 
 using Handler = void (*)(App&, SystemWindow&, int);
 
-// The main menu's About and Help items, grayed while a window is open.
-void SetMainHelpEnabled(App& app, bool enabled) {
-  app.desktop().SetMenuItemEnabled(app.main_window(), cmd::kAbout, enabled);
-  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) {
-    app.desktop().SetMenuItemEnabled(app.main_window(), id, enabled);
-  }
-}
-
 bool AtMainWindow(App& app, SystemWindow& receiver) {
   return app.state().WindowState == window_state::kMainWindow &&
          receiver.window() == app.main_window();
-}
-
-void OpenFromMainWindow(App& app, SystemWindow& receiver, int id) {
-  if (!AtMainWindow(app, receiver)) return;
-  SetMainHelpEnabled(app, false);
-  app.OpenAnalysisWindow(cmd::WindowOpenedBy(id), app.main_window());
-}
-
-// 1000 is the first button of the main window and the save button of the
-// data entry window; WindowState tells which was pressed.
-void OpenOrSaveEntry(App& app, SystemWindow& receiver, int id) {
-  if (app.state().WindowState == window_state::kDataEntry) {
-    receiver.SaveEntry();
-  } else {
-    OpenFromMainWindow(app, receiver, id);
-  }
 }
 
 void ExitProgram(App& app, SystemWindow& receiver, int) {
@@ -51,7 +27,7 @@ void ExitProgram(App& app, SystemWindow& receiver, int) {
 }
 
 void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
-  if (app.state().WindowState >= window_state::kFirstSecondLevel) return;
+  if (window_state::IsSecondLevel(app.state().WindowState)) return;
   Window* w = receiver.window();
   if (!w || w->owner() != app.main_window()) return;
   SetMainHelpEnabled(app, true);
@@ -59,10 +35,10 @@ void ExitFirstLevel(App& app, SystemWindow& receiver, int) {
   app.desktop().CloseWindow(w);
 }
 
-void ExitSecondLevel(App& app, SystemWindow& receiver, int) {
+void ExitSecondLevel(App& app, SystemWindow& receiver, int id) {
   Window* w = receiver.window();
   if (!w || !w->owner() || w->owner() == app.main_window()) return;
-  receiver.ReturnToSelectDate();
+  receiver.OwnCommand(id);
 }
 
 // After a change of TestedNumber or TimePeriod: the skipping table redraws
@@ -108,33 +84,14 @@ void OpenHelp(App& app, SystemWindow& receiver, int id) {
   if (dialog) app.desktop().RunModalDialog(receiver.window(), *dialog);
 }
 
-void Generate(App&, SystemWindow& receiver, int) { receiver.GenerateNewRandomNumbers(); }
-void OpenFollowing(App&, SystemWindow& receiver, int) { receiver.OpenFollowingWindow(); }
-void Navigate(App&, SystemWindow& receiver, int id) { receiver.Navigate(id); }
-void RedrawCalendar(App&, SystemWindow& receiver, int) { receiver.RedrawCalendar(); }
-void DrawPatternStrokes(App&, SystemWindow& receiver, int) { receiver.DrawPatternStrokes(); }
-void DrawSkippingTable(App&, SystemWindow& receiver, int) { receiver.DrawSkippingTable(); }
-void ToggleEntryNumber(App&, SystemWindow& receiver, int) { receiver.ToggleEntryNumber(); }
-void RemoveNewestEntry(App&, SystemWindow& receiver, int) { receiver.RemoveNewestEntry(); }
-void AnswerCloseQuestion(App&, SystemWindow& receiver, int id) { receiver.AnswerCloseQuestion(id); }
-
 std::unordered_map<int, Handler> BuildTable() {
   std::unordered_map<int, Handler> t;
-  for (int id = cmd::kOpenWindowFirst; id <= cmd::kOpenWindowLast; ++id) t[id] = OpenFromMainWindow;
-  t[cmd::kSaveEntry] = OpenOrSaveEntry;
   t[cmd::kExitProgram] = ExitProgram;
   t[cmd::kExit] = ExitFirstLevel;
   t[cmd::kExitSecondLevel] = ExitSecondLevel;
   for (int p = 1; p <= 5; ++p) t[cmd::kPeriodButtonBase + p] = ChoosePeriodButton;
   t[cmd::kNumberDown] = NumberDown;
   t[cmd::kNumberUp] = NumberUp;
-  t[cmd::kGenerate] = Generate;
-  t[cmd::kOpenFollowing] = OpenFollowing;
-  for (int id = cmd::kOneDrawBack; id <= cmd::kLastEnteredDraw; ++id) t[id] = Navigate;
-  for (int k = 1; k <= 4; ++k) {
-    t[cmd::kGoBackBase + k] = Navigate;
-    t[cmd::kGoForwardBase + k] = Navigate;
-  }
   t[cmd::kAbout] = OpenHelp;
   for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) t[id] = OpenHelp;
   for (int id : {cmd::kHelpSelectDateChart, cmd::kHelpFrequencyChart, cmd::kHelpSelectDateEntry,
@@ -143,13 +100,6 @@ std::unordered_map<int, Handler> BuildTable() {
   }
   for (int p = 1; p <= 6; ++p) t[cmd::kPeriodItemBase + p] = ChoosePeriodItem;
   for (int n = 1; n <= 42; ++n) t[cmd::kNumberItemBase + n] = ChooseNumber;
-  t[cmd::kRedrawCalendar] = RedrawCalendar;
-  t[cmd::kDrawPatternStrokes] = DrawPatternStrokes;
-  t[cmd::kDrawSkippingTable] = DrawSkippingTable;
-  t[cmd::kToggleEntryNumber] = ToggleEntryNumber;
-  t[cmd::kRemoveNewestEntry] = RemoveNewestEntry;
-  t[cmd::kSaveAndExitProgram] = AnswerCloseQuestion;
-  t[cmd::kDiscardAndExitProgram] = AnswerCloseQuestion;
   return t;
 }
 
@@ -173,7 +123,19 @@ void DispatchCommand(App& app, SystemWindow& receiver, int id) {
   static const std::unordered_map<int, Handler> table = BuildTable();
   if (!WindowAnswers(app, receiver, id)) return;
   auto it = table.find(id);
-  if (it != table.end()) it->second(app, receiver, id);
+  if (it != table.end()) {
+    it->second(app, receiver, id);
+  } else {
+    // Not a command every window shares: the window's own, if any.
+    receiver.OwnCommand(id);
+  }
+}
+
+void SetMainHelpEnabled(App& app, bool enabled) {
+  app.desktop().SetMenuItemEnabled(app.main_window(), cmd::kAbout, enabled);
+  for (int id = cmd::kHelpFirst; id <= cmd::kHelpLast; ++id) {
+    app.desktop().SetMenuItemEnabled(app.main_window(), id, enabled);
+  }
 }
 
 }  // namespace zentavo

@@ -7,8 +7,8 @@ namespace zentavo {
 class App;
 
 // A window of the system. Its commands go through the shared command table;
-// the window itself supplies its paint and the window-specific operations
-// that table entries call. A window without such an operation ignores it.
+// the window itself supplies its paint and the commands that one kind of
+// window alone carries out.
 class SystemWindow : public WindowClient {
  public:
   explicit SystemWindow(App& app) : app_(app) {}
@@ -17,25 +17,11 @@ class SystemWindow : public WindowClient {
   Window* window() const { return window_; }
   void Attach(Window* window) { window_ = window; }
 
-  // Redraws run by the internal commands 11115..11118.
-  virtual void RedrawCalendar() {}
-  virtual void DrawPatternStrokes() {}
-  virtual void DrawSkippingTable() {}
-  virtual void ToggleEntryNumber() {}
-  // Select-date navigation (1021..1026, 301..304, 401..404) and 1020.
-  virtual void Navigate(int command) { (void)command; }
-  virtual void OpenFollowingWindow() {}
-  // 1019 "Generate New Random Numbers".
-  virtual void GenerateNewRandomNumbers() {}
-  // 1000 "Save New Data and Exit" of the data entry window.
-  virtual void SaveEntry() {}
-  // 1017 of a window opened from a select-date window.
-  virtual void ReturnToSelectDate() {}
-  // kRemoveNewestEntry, from the data entry calendar's question.
-  virtual void RemoveNewestEntry() {}
-  // kSaveAndExitProgram or kDiscardAndExitProgram, from the question a close
-  // request asks in the data entry window.
-  virtual void AnswerCloseQuestion(int command) { (void)command; }
+  // A command that one kind of window alone carries out (a redraw of its
+  // own, its navigation, its save), handed on by the command table once the
+  // window answers it. A window ignores every id that is not one of its own:
+  // an internal command reaches whichever window has the focus.
+  virtual void OwnCommand(int id) { (void)id; }
 
  protected:
   App& app_;

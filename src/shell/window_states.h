@@ -20,10 +20,15 @@ inline constexpr int kFrequencyChart = 11;
 inline constexpr int kTrendGraph = 12;
 inline constexpr int kDataEntry = 13;
 
-inline constexpr int kFirstSecondLevel = kFrequencyChart;
 inline constexpr int kLast = kDataEntry;
 
 constexpr bool IsAnalysisWindow(int state) { return state >= kFrequencyAnalyzer && state <= kLast; }
+
+// The windows opened from a select-date window rather than from the main
+// window; a window added later may take a code after them at either level.
+constexpr bool IsSecondLevel(int state) {
+  return state == kFrequencyChart || state == kTrendGraph || state == kDataEntry;
+}
 
 // Ends the program with a message when state names no analysis window: a
 // bad code is a fault of its caller, never a window to guess.

@@ -1,14 +1,13 @@
 #include "statistics/stats_conjunction.h"
 
-#include <cassert>
-
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo::statistics {
 
 ConjunctionStats ComputeConjunctionStats(const DrawHistory& history, int tested_number,
                                          int time_period) {
-  assert(time_period >= 1 && time_period <= 5 && "the conjunction analyzer offers periods 1..5");
+  Require(time_period >= 1 && time_period <= 5, "the conjunction analyzer offers periods 1..5");
   constexpr double kCompanionChance = 5.0 / 41;
   ConjunctionStats s;
   s.number = tested_number;

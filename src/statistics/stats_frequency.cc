@@ -1,8 +1,7 @@
 #include "statistics/stats_frequency.h"
 
-#include <cassert>
-
 #include "history/periods.h"
+#include "history/require.h"
 
 namespace zentavo::statistics {
 
@@ -87,7 +86,7 @@ FrequencyStats StatsOverDraws(const DrawHistory& history, int first, int last) {
 }  // namespace
 
 FrequencyStats ComputeFrequencyStats(const DrawHistory& history, int time_period) {
-  assert(time_period >= 1 && time_period <= 5 && "the frequency analyzer offers periods 1..5");
+  Require(time_period >= 1 && time_period <= 5, "the frequency analyzer offers periods 1..5");
   // Working row r holds archive index DrawCount - 209 + r.
   const int first = history.DrawCount() - kNextDrawRow + PeriodFirstRow[time_period];
   return StatsOverDraws(history, first, history.LastDrawIndex());

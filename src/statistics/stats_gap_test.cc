@@ -1,10 +1,11 @@
 #include "statistics/stats_gap_test.h"
 
 #include <algorithm>
-#include <cassert>
 #include <numeric>
 #include <random>
 #include <utility>
+
+#include "history/require.h"
 
 namespace zentavo::statistics {
 
@@ -36,8 +37,9 @@ double GroupedGapStatistic(const std::vector<GapGroup>& groups) {
 
 SimulatedP SimulatedGapP(const std::vector<GapGroup>& groups, const GapLayout& layout,
                          double statistic, const GapSimulation& simulation) {
-  assert(layout.drawings >= 1 && layout.drawings <= layout.period_draws);
-  assert(!groups.empty() && !groups.back().last && "the last group takes every longer length");
+  Require(layout.drawings >= 1 && layout.drawings <= layout.period_draws,
+          "a number is drawn between once and every draw of the period");
+  Require(!groups.empty() && !groups.back().last, "the last group takes every longer length");
   // The group of every gap length a placement can give.
   std::vector<int> group_of(static_cast<size_t>(layout.before + layout.period_draws), 0);
   for (size_t k = 0; k < groups.size(); ++k) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/system_window.h"
 
 namespace zentavo {
@@ -10,6 +12,10 @@ class MainWindow : public SystemWindow {
  public:
   using SystemWindow::SystemWindow;
   void Paint(Canvas& canvas) override;
+  // What Ctrl+C copies under the title: the draws held and the newest.
+  std::string ShownText() const override;
+  // Its buttons that open the first-level windows.
+  void OwnCommand(int id) override;
 };
 
 // Creates and shows the MainWindow and runs its construction steps.

@@ -3,12 +3,13 @@
 #include <cctype>
 #include <cstdio>
 
+#include "shell/window_states.h"
 #include "system/window_table.h"
 
 namespace zentavo {
 
 std::string WindowFileStem(int window_state) {
-  if (window_state < 1 || window_state > 13) return "zentavo-main-window";
+  if (!zentavo::window_state::IsAnalysisWindow(window_state)) return "zentavo-main-window";
   std::string stem = "zentavo";
   bool in_word = false;
   for (char c : AnalysisWindowFor(window_state).title) {

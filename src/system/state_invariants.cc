@@ -43,7 +43,7 @@ std::string NumbersOf(const DrawRecord& r) {
 
 void CheckSelections(const AppState& s, Verdict& v) {
   if (s.WindowState < kMainWindow || s.WindowState > kLast)
-    v.Fail("WindowState ", s.WindowState, " outside 0..13");
+    v.Fail("WindowState ", s.WindowState, " outside 0..", kLast);
   if (s.TestedNumber < 1 || s.TestedNumber > 42)
     v.Fail("TestedNumber ", s.TestedNumber, " outside 1..42");
   // TimePeriod has no start value (0 here) until the first window that
@@ -173,7 +173,7 @@ bool IsMainHelpItem(int command) {
 // the main window, then the codes of the analysis windows over it.
 std::vector<int> ExpectedCodes(int state) {
   if (state == kMainWindow) return {kMainWindow};
-  if (state < kFirstSecondLevel) return {kMainWindow, state};
+  if (!IsSecondLevel(state)) return {kMainWindow, state};
   const SelectDateVariant* variant = SelectDateVariantFor(state);
   return {kMainWindow, variant ? variant->code : kMainWindow, state};
 }

@@ -1,4 +1,4 @@
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "history/civil_calendar.h"
 #include "history/csv_format.h"
 
-namespace zentavo::cli {
+namespace zentavo {
 namespace {
 
 using app_testing::Record;
@@ -232,4 +232,4 @@ TEST_F(CsvImport, NoDrawPastTheLargestHistory) {
 }
 
 }  // namespace
-}  // namespace zentavo::cli
+}  // namespace zentavo

@@ -18,7 +18,7 @@ using app_testing::Record;
 
 std::string Text(const DrawHistory& history, const std::string& what,
                  cli::ReportSelection selection) {
-  return cli::ReportStatsText(*cli::FindReport(what), history, selection);
+  return cli::StatisticsOf(what)->text(history, selection);
 }
 
 // Whether a count of one stands before a plural: "1 draws", not "11 draws".

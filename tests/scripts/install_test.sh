@@ -14,13 +14,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-need() {
-  command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (Debian package $2)"
-}
+source "$source/tests/scripts/kept_on_failure.sh"
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need pngtopnm netpbm
@@ -28,16 +22,7 @@ need pnmenlarge netpbm
 need pnmmargin netpbm
 need readelf binutils
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-install.XXXXXX")
-finish() {
-  local status=$?
-  if [ "$status" -eq 0 ]; then
-    rm -rf "$work"
-  else
-    echo "The installed tree and the pictures are kept in $work" >&2
-  fi
-}
-trap finish EXIT
+kept_on_failure "The installed tree and the pictures" zentavo-install
 
 prefix=$work/prefix
 mkdir "$prefix"

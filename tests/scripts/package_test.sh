@@ -11,13 +11,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-need() {
-  command -v "$1" >/dev/null 2>&1 || fail "$1 is not installed (Debian package $2)"
-}
+source "$source/tests/scripts/kept_on_failure.sh"
 need cpack cmake
 need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
@@ -26,16 +20,7 @@ need file file
 need readelf binutils
 need lintian lintian
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-package.XXXXXX")
-finish() {
-  local status=$?
-  if [ "$status" -eq 0 ]; then
-    rm -rf "$work"
-  else
-    echo "The package and the logs are kept in $work" >&2
-  fi
-}
-trap finish EXIT
+kept_on_failure "The package and the logs" zentavo-package
 
 # Packed as `make package` packs, with no SOURCE_DATE_EPOCH of the caller's.
 pack() { env -u SOURCE_DATE_EPOCH "$source/tools/package.sh" "$build" "$1"; }

@@ -8,11 +8,14 @@ JSON is compared as parsed values in their order, so a change of spacing
 passes and a change of any integer, text, key or key order fails, as does an
 integer turned real; reals agree within a few units in the last place, the
 most that another compiler or libm moves a result computed the same way.
-Text reports are compared byte for byte."""
+Text reports are compared byte for byte. A report the program offers, or a
+report's statistics, that the list asks for in no request fails before
+anything is compared: a new report needs its values."""
 import gzip
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -82,12 +85,40 @@ def Run(cli, request, env):
     return {"json": json.loads(done.stdout)}
 
 
+def Offered(cli, env):
+    """The reports the program names, and those of them with statistics,
+    from its own messages."""
+    asked = subprocess.run([cli, "report"], env=env, capture_output=True, text=True).stderr
+    reports = re.search(r"say which report \(([^)]*)\)", asked).group(1).split(", ")
+    misuse = subprocess.run([cli, "report", "history", "--stats"], env=env, capture_output=True,
+                            text=True).stderr
+    with_stats = re.search(r"--stats is for (.*); ", misuse)
+    return reports, re.split(r", | and ", with_stats.group(1)) if with_stats else []
+
+
+def Uncovered(cli, env):
+    reports, with_stats = Offered(cli, env)
+    requests = list(Requests())
+    gaps = [f"report {r}: no request" for r in reports if not any(q[0] == r for q in requests)]
+    for r in with_stats:
+        for form in (["--stats"], ["--stats", "--format", "json"], ["--stats", "--format", "text"]):
+            if not any(q[0] == r and q[-len(form):] == form and "--format" not in q[:-len(form)]
+                       for q in requests):
+                gaps.append(f"report {r} {' '.join(form)}: no request")
+    return gaps
+
+
 def main():
     cli, golden = sys.argv[1], sys.argv[2]
     write = sys.argv[3:] == ["--write"]
     with tempfile.TemporaryDirectory() as home:
         # No journal: the built-in history alone.
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+        gaps = Uncovered(cli, env)
+        for gap in gaps:
+            print(f"{gap} in report_golden.py, so its values are never checked")
+        if gaps:
+            return 1
         results = [{"request": r, "result": Run(cli, r, env)} for r in Requests()]
     if write:
         with gzip.open(golden, "wt") as out:

@@ -16,6 +16,19 @@
 // Archives and pixel probes for the tests of the two-year charts.
 namespace zentavo::chart_testing {
 
+// The draws each period of the analyzers looks back over, 1 (two years)
+// to 5 (six weeks), written out apart from the code's own table.
+inline constexpr int kLengths[] = {0, 208, 104, 52, 26, 12};
+
+// The 638 x 440 client area that Paint draws of figures f.
+template <typename Figures, void (*Paint)(Canvas&, const Figures&)>
+Surface Rendered(const Figures& f) {
+  Surface s(638, 440);
+  Canvas canvas(s, s.Bounds());
+  Paint(canvas, f);
+  return s;
+}
+
 inline DrawRecord Draw(std::array<uint8_t, 6> numbers) {
   std::sort(numbers.begin(), numbers.end());
   return DrawRecord{numbers};

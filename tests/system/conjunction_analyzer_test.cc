@@ -24,15 +24,9 @@ using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
 using chart_testing::WithOlderDraws;
+using chart_testing::kLengths;
 
-constexpr int kLengths[] = {0, 208, 104, 52, 26, 12};
-
-Surface Render(const ConjunctionFigures& f) {
-  Surface s(638, 440);
-  Canvas canvas(s, s.Bounds());
-  PaintConjunctionAnalyzer(canvas, f);
-  return s;
-}
+constexpr auto Render = chart_testing::Rendered<ConjunctionFigures, PaintConjunctionAnalyzer>;
 
 bool Holds(const DrawRecord& d, int n) {
   return std::find(d.numbers.begin(), d.numbers.end(), n) != d.numbers.end();

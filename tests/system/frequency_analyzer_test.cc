@@ -24,15 +24,9 @@ using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
 using chart_testing::WithOlderDraws;
+using chart_testing::kLengths;
 
-constexpr int kLengths[] = {0, 208, 104, 52, 26, 12};
-
-Surface Render(const FrequencyFigures& f) {
-  Surface s(638, 440);
-  Canvas canvas(s, s.Bounds());
-  PaintFrequencyAnalyzer(canvas, f);
-  return s;
-}
+constexpr auto Render = chart_testing::Rendered<FrequencyFigures, PaintFrequencyAnalyzer>;
 
 // Straight from the archive: the newest N draws that hold n.
 int DrawsHolding(const DrawHistory& h, int n, int period) {

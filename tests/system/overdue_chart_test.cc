@@ -27,12 +27,7 @@ using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
 
-Surface Render(const OverdueFigures& f) {
-  Surface s(638, 440);
-  Canvas canvas(s, s.Bounds());
-  PaintOverdueChart(canvas, f);
-  return s;
-}
+constexpr auto Render = chart_testing::Rendered<OverdueFigures, PaintOverdueChart>;
 
 // Oldest archive index of working row 1.
 int FirstIndex(const DrawHistory& h) { return h.DrawCount() - 208; }

@@ -26,17 +26,12 @@ using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
 using chart_testing::WithOlderDraws;
+using chart_testing::kLengths;
 
-constexpr int kLengths[] = {0, 208, 104, 52, 26, 12};
 const Color kPeriodColors[] = {{},           colors::kBlue,   colors::kGreen, colors::kGrey,
                                colors::kRed, colors::kMagenta};
 
-Surface Render(const RegressionFigures& f) {
-  Surface s(638, 440);
-  Canvas canvas(s, s.Bounds());
-  PaintRegressionAnalyzer(canvas, f);
-  return s;
-}
+constexpr auto Render = chart_testing::Rendered<RegressionFigures, PaintRegressionAnalyzer>;
 
 // The fit from the raw sums, without the means.
 struct RawFit {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <ios>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -159,36 +162,67 @@ TEST(MenuResourceTest, UnknownNameGivesAnEmptyMenu) {
   EXPECT_TRUE(LoadMenuResource("").Empty());
 }
 
-struct TemplateShape {
-  const char* name;
-  const char* caption;
-  int width;
-  int height;
-  int texts;
-  Point ok;
+// The dialogs as dialog_contents.txt writes them down, apart from the
+// program's own tables: caption, size, and every control in order.
+struct WrittenDialog {
+  std::string name;
+  std::string caption;
+  int width = 0;
+  int height = 0;
+  bool bold_font = false;
+  std::vector<DialogControl> controls;
 };
 
-const std::vector<TemplateShape>& TemplateShapes() {
-  static const std::vector<TemplateShape> shapes = {
-      {"DIALOG_1", "Frequency Analyses Help", 182, 38, 1, {71, 20}},
-      {"DIALOG_2", "Regression Analyses Help", 274, 149, 7, {117, 129}},
-      {"DIALOG_3", "Conjunction Analyses Help", 182, 63, 2, {70, 45}},
-      {"DIALOG_4", "'OVERDUE' Chart Analyses Help", 186, 81, 2, {73, 62}},
-      {"DIALOG_5", "Frequency Chart Help", 187, 54, 2, {73, 36}},
-      {"DIALOG_5a", "Frequency Chart - Select Date Help", 191, 150, 5, {75, 131}},
-      {"DIALOG_5b", "Frequency Chart Help", 149, 48, 1, {54, 29}},
-      {"DIALOG_6", "'PATTERNS' Analyses Help", 197, 87, 3, {78, 67}},
-      {"DIALOG_7", "Enter New or Change Old Data Help", 132, 74, 2, {46, 54}},
-      {"DIALOG_7a", "Enter New or Change Old Data - Select Date Help", 207, 112, 5, {83, 92}},
-      {"DIALOG_7b", "Enter New or Change Old Data Help", 280, 123, 5, {120, 103}},
-      {"DIALOG_8", "Archives and Trend Graph Help", 149, 63, 2, {54, 42}},
-      {"DIALOG_8a", "Archives and Trend Graph - Select Date Help", 190, 149, 6, {75, 130}},
-      {"DIALOG_8b", "Trend Graph Help", 169, 101, 3, {64, 81}},
-      {"DIALOG_9", "Skipping Habit Table Help", 199, 116, 10, {79, 96}},
-      {"DIALOG_0", "Random Number Generator Help", 163, 61, 2, {61, 38}},
-      {"About", "About ", 169, 145, 2, {64, 121}},
+std::vector<WrittenDialog> WrittenDialogs() {
+  static const std::regex kCaption(R"re(^\| \d+ \|.*\| "([^"]+)" \| "([^"]*)")re");
+  static const std::regex kDialog(
+      R"re(^"([^"]+)", (\d+) × (\d+)(, in the 10-point "System" font)?:$)re");
+  static const std::regex kText(
+      R"re(^- (centred text )?\((\d+), (\d+), (\d+) × (\d+)\) "(.*)";?$)re");
+  static const std::regex kFrame(
+      R"re(^- a rectangle drawn as a black frame at \((\d+), (\d+), (\d+) × (\d+)\);$)re");
+  static const std::regex kIcon(R"re(^- the program icon at \((\d+), (\d+)\);$)re");
+  static const std::regex kOk(R"re(^- "OK" at \((\d+), (\d+)\)\.$)re");
+  auto number = [](const std::smatch& m, int i) { return std::stoi(m[i].str()); };
+  auto box = [&](const std::smatch& m, int i) {
+    return Rect::FromSize(number(m, i), number(m, i + 1), number(m, i + 2), number(m, i + 3));
   };
-  return shapes;
+  std::map<std::string, std::string> captions;
+  std::vector<WrittenDialog> dialogs;
+  std::ifstream in(std::string(ZENTAVO_TEST_DATA_DIR) + "/dialog_contents.txt");
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (std::regex_search(line, m, kCaption)) {
+      captions[m[1]] = m[2];
+    } else if (std::regex_match(line, m, kDialog)) {
+      dialogs.push_back({m[1], captions.at(m[1]), number(m, 2), number(m, 3), m[4].matched, {}});
+    } else if (std::regex_match(line, m, kText)) {
+      DialogControl text;
+      text.box = box(m, 2);
+      text.text = m[6];
+      text.align = m[1].matched ? TextAlign::kCenter : TextAlign::kLeft;
+      dialogs.back().controls.push_back(text);
+    } else if (std::regex_match(line, m, kFrame)) {
+      DialogControl frame;
+      frame.kind = DialogControl::Kind::kBlackFrame;
+      frame.box = box(m, 1);
+      dialogs.back().controls.push_back(frame);
+    } else if (std::regex_match(line, m, kIcon)) {
+      DialogControl icon;
+      icon.kind = DialogControl::Kind::kIcon;
+      icon.box = Rect::FromSize(number(m, 1), number(m, 2), 16, 16);  // 32 pixels
+      dialogs.back().controls.push_back(icon);
+    } else if (std::regex_match(line, m, kOk)) {
+      DialogControl ok;
+      ok.kind = DialogControl::Kind::kButton;
+      ok.box = Rect::FromSize(number(m, 1), number(m, 2), 40, 18);
+      ok.text = "OK";
+      ok.id = 1;
+      dialogs.back().controls.push_back(ok);
+    }
+  }
+  return dialogs;
 }
 
 int CountOf(const DialogTemplate& dialog, DialogControl::Kind kind) {
@@ -197,9 +231,11 @@ int CountOf(const DialogTemplate& dialog, DialogControl::Kind kind) {
   return count;
 }
 
-TEST(DialogTemplateTest, EveryTemplateHasItsCaptionSizeTextsAndOk) {
-  EXPECT_EQ(AllDialogTemplates().size(), TemplateShapes().size());
-  for (const TemplateShape& shape : TemplateShapes()) {
+TEST(DialogTemplateTest, EveryTemplateIsTheDialogAsWrittenDown) {
+  const std::vector<WrittenDialog> written = WrittenDialogs();
+  ASSERT_EQ(written.size(), 17u);
+  EXPECT_EQ(AllDialogTemplates().size(), written.size());
+  for (const WrittenDialog& shape : written) {
     SCOPED_TRACE(shape.name);
     const DialogTemplate* dialog = FindDialogTemplate(shape.name);
     ASSERT_NE(dialog, nullptr);
@@ -207,14 +243,21 @@ TEST(DialogTemplateTest, EveryTemplateHasItsCaptionSizeTextsAndOk) {
     EXPECT_EQ(dialog->caption, shape.caption);
     EXPECT_EQ(dialog->width, shape.width);
     EXPECT_EQ(dialog->height, shape.height);
-    EXPECT_EQ(CountOf(*dialog, DialogControl::Kind::kText), shape.texts);
-    ASSERT_EQ(CountOf(*dialog, DialogControl::Kind::kButton), 1);
-    const DialogControl& ok = dialog->controls.back();
-    EXPECT_EQ(ok.kind, DialogControl::Kind::kButton);
-    EXPECT_EQ(ok.text, "OK");
-    EXPECT_EQ(ok.id, 1);
-    EXPECT_EQ(ok.box, Rect::FromSize(shape.ok.x, shape.ok.y, 40, 18));
-    EXPECT_EQ(dialog->bold_font, std::string(shape.name) == "About");
+    EXPECT_EQ(dialog->bold_font, shape.bold_font);
+    ASSERT_EQ(dialog->controls.size(), shape.controls.size());
+    for (size_t i = 0; i < shape.controls.size(); ++i) {
+      const DialogControl& want = shape.controls[i];
+      const DialogControl& got = dialog->controls[i];
+      SCOPED_TRACE(want.text);
+      EXPECT_EQ(got.kind, want.kind);
+      EXPECT_EQ(got.box, want.box);
+      EXPECT_EQ(got.text, want.text);
+      if (want.kind == DialogControl::Kind::kText) {
+        EXPECT_EQ(got.align, want.align);
+      }
+      EXPECT_EQ(got.id, want.id);
+    }
+    EXPECT_EQ(CountOf(*dialog, DialogControl::Kind::kButton), 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "dateselect/select_date_variant.h"
 #include "history/draw_dates.h"
 #include "shell/command_ids.h"
+#include "shell/window_states.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -99,6 +100,16 @@ TEST(SelectDateNavigation, EveryCommandStaysInRangeFromEveryDraw) {
   }
 }
 
+// The window hands on to its navigation exactly the commands that move a
+// selection from the middle of the history.
+TEST(SelectDateNavigation, NavigationCommandsAreThoseThatMoveTheSelection) {
+  const int middle = kBuiltInCount / 2;
+  for (int id = 0; id <= cmd::kRemoveNewestEntry; ++id) {
+    const bool moves = NavigateSelection(id, middle, kBuiltInCount) != middle;
+    EXPECT_EQ(cmd::IsDrawNavigation(id), moves) << id;
+  }
+}
+
 const SelectionCase kWorkingRowCases[] = {
     {cmd::kOneDrawBack, 1, 1},
     {cmd::kOneDrawBack, 2, 1},
@@ -168,6 +179,15 @@ TEST(SelectDateVariant, EachVariantAndItsFollowingWindowShareOneEntry) {
     }
   }
   for (int code : {0, 1, 4, 6, 9, 10, 14}) EXPECT_EQ(SelectDateVariantFor(code), nullptr) << code;
+}
+
+// The second level is the windows that some select-date window opens.
+TEST(SelectDateVariant, TheSecondLevelIsTheFollowingWindows) {
+  for (int state = window_state::kMainWindow; state <= window_state::kLast + 1; ++state) {
+    const SelectDateVariant* v = SelectDateVariantFor(state);
+    EXPECT_EQ(window_state::IsSecondLevel(state), v != nullptr && v->following_code == state)
+        << state;
+  }
 }
 
 // --- The window on the desktop ---------------------------------------------

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/window_states.h"
-#include "system/window_factory.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -14,6 +13,7 @@ namespace {
 TEST(WindowTable, EveryAnalysisWindowStateHasItsOwnRow) {
   for (int state = window_state::kFrequencyAnalyzer; state <= window_state::kLast; ++state) {
     EXPECT_EQ(AnalysisWindowFor(state).code, state);
+    EXPECT_NE(AnalysisWindowFor(state).make, nullptr) << state;
   }
 }
 
@@ -23,10 +23,12 @@ TEST(WindowTableDeathTest, ACodeOfNoWindowEndsTheProgram) {
   }
 }
 
-TEST(WindowFactoryDeathTest, ACodeOfNoWindowEndsTheProgram) {
+TEST(WindowTableDeathTest, OpeningACodeOfNoWindowEndsTheProgram) {
   testing::SystemFixture system;
   for (int code : {window_state::kMainWindow, window_state::kLast + 1}) {
-    EXPECT_DEATH(MakeAnalysisWindowClient(code, system.app), "names no analysis window") << code;
+    EXPECT_DEATH(OpenAnalysisWindow(system.app, code, system.app.main_window()),
+                 "names no analysis window")
+        << code;
   }
 }
 

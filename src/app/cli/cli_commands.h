@@ -16,4 +16,7 @@ int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
 
+// The lines of the usage that name the reports and their options.
+std::string ReportUsage();
+
 }  // namespace zentavo::cli

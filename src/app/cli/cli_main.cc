@@ -9,25 +9,22 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
+#include "app/support/huge_pixel_pages.h"
 #include "app/support/private_data.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n"
-    "       zentavo-cli render --each FILE [--client] [--clock N]   (lines ACTIONS<TAB>OUT.png)\n"
-    "       zentavo-cli report history | dates --from I --to J | frequency --period P |\n"
-    "                          regression --number N | conjunction --number N --period P |\n"
-    "                          overdue | frequency-chart --draw I | trend --draw I --number N |\n"
-    "                          skipping --number N --period P | patterns\n"
-    "       zentavo-cli report frequency | frequency-chart | skipping | overdue | conjunction |\n"
-    "                          regression ... --stats [--format json|text]\n"
-    "       zentavo-cli journal [undo]\n"
-    "       zentavo-cli export csv\n"
-    "       zentavo-cli import csv FILE\n"
-    "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n"
-    "       zentavo-cli --help | --version\n"
-    "Options take their value as the next word or after '=' (--number=7), once each.\n";
+std::string Usage() {
+  return "usage: zentavo-cli render [--actions \"ACTION ...\"] [--client] [--clock N] OUT.png\n"
+         "       zentavo-cli render --each FILE [--client] [--clock N]   (lines ACTIONS<TAB>OUT.png)\n" +
+         zentavo::cli::ReportUsage() +
+         "       zentavo-cli journal [undo]\n"
+         "       zentavo-cli export csv\n"
+         "       zentavo-cli import csv FILE\n"
+         "       zentavo-cli check N1 N2 N3 N4 N5 N6 [--from I --to J] [--format json|text]\n"
+         "       zentavo-cli --help | --version\n"
+         "Options take their value as the next word or after '=' (--number=7), once each.\n";
+}
 
 }  // namespace
 
@@ -38,8 +35,9 @@ int main(int argc, char** argv) {
   // takes a twentieth of a render, and the kernel frees it all at exit.
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  zentavo::UseHugePixelPages();
   if (argc < 2) {
-    std::cerr << kUsage;
+    std::cerr << Usage();
     return kExitUsage;
   }
   std::string command = argv[1];
@@ -63,13 +61,13 @@ int main(int argc, char** argv) {
   if (command == "import") return RunImport(args);
   if (command == "check") return RunCheck(args);
   if (command == "--help" || command == "help") {
-    std::cout << kUsage;
+    std::cout << Usage();
     return kExitOk;
   }
   if (command == "--version") {
     std::cout << "zentavo-cli " << ZENTAVO_VERSION << "\n";
     return kExitOk;
   }
-  std::cerr << "zentavo-cli: unknown subcommand '" << command << "'\n" << kUsage;
+  std::cerr << "zentavo-cli: unknown subcommand '" << command << "'\n" << Usage();
   return kExitUsage;
 }

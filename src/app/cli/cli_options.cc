@@ -3,8 +3,6 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 namespace zentavo::cli {
@@ -98,16 +96,6 @@ bool ParseOptions(const std::vector<std::string>& args,
   }
   // The words after "--" are positional whatever they look like.
   for (int i = optind; i < argc; ++i) out->positional.push_back(argv[i]);
-  return true;
-}
-
-bool ParseNumber(const std::string& text, long low, long high, int* out) {
-  if (text.empty() || text.size() > 9) return false;
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size() || v < low || v > high) return false;
-  *out = static_cast<int>(v);
   return true;
 }
 

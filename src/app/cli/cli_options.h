@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "history/whole_number.h"
+
 namespace zentavo::cli {
 
 // Exit codes other tools rely on.
@@ -31,7 +33,6 @@ bool ParseOptions(const std::vector<std::string>& args,
                   const std::vector<std::string>& value_options,
                   const std::vector<std::string>& flag_options, Options* out, std::string* error);
 
-// A whole decimal number within [low, high].
-bool ParseNumber(const std::string& text, long low, long high, int* out);
+using zentavo::ParseNumber;
 
 }  // namespace zentavo::cli

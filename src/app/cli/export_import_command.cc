@@ -4,11 +4,11 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_options.h"
-#include "app/cli/csv_draws.h"
 #include "app/cli/journal_import.h"
 #include "app/support/file_journal.h"
 #include "app/support/regular_file.h"
 #include "app/support/single_instance.h"
+#include "history/csv_draws.h"
 
 namespace zentavo::cli {
 

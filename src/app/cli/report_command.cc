@@ -20,6 +20,64 @@ std::string ReportNames() {
   return names;
 }
 
+// "a, b and c".
+std::string InWords(const std::vector<std::string>& names) {
+  std::string words;
+  for (size_t i = 0; i < names.size(); ++i) {
+    words += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return words;
+}
+
+std::string StatsMisuse() {
+  const std::vector<std::string> with_stats = ReportsWithStatistics();
+  if (with_stats.empty()) {
+    return "zentavo-cli report: --stats is not in this zentavo-cli, which was built without "
+           "Boost (libboost-math-dev)\n";
+  }
+  return "zentavo-cli report: --stats is for " + InWords(with_stats) +
+         "; --format json|text goes with it\n";
+}
+
+// Every option any report takes, and --format.
+std::vector<std::string> ValueOptions() {
+  std::vector<std::string> names;
+  for (const Report& report : Reports()) {
+    for (const ReportOption& option : report.options) {
+      if (std::find(names.begin(), names.end(), option.name) == names.end()) {
+        names.push_back(option.name);
+      }
+    }
+  }
+  names.push_back("--format");
+  return names;
+}
+
+// One line of the usage: "zentavo-cli report" and the words, split by " | "
+// and wrapped under the first, then tail.
+std::string UsageLines(const std::vector<std::string>& words, const std::string& tail) {
+  constexpr size_t kWidth = 90;
+  const std::string indent(26, ' ');
+  std::string lines;
+  std::string line = "       zentavo-cli report " + words.front();
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (line.size() + 3 + words[i].size() + 2 <= kWidth) {
+      line += " | " + words[i];
+    } else {
+      lines += line + " |\n";
+      line = indent + words[i];
+    }
+  }
+  if (line.size() + tail.size() > kWidth) {
+    lines += line + "\n";
+    line = indent;
+    line += tail.substr(1);
+  } else {
+    line += tail;
+  }
+  return lines + line + "\n";
+}
+
 // Each report takes its own options and no other, so a mistyped request
 // never passes for a different one.
 bool TakesOnlyItsOptions(const Report& report, const Options& o) {
@@ -41,11 +99,9 @@ bool StatsFormatOf(const Report& report, const Options& o, StatsFormat* format) 
   const bool stats = o.Has("--stats");
   const auto text = o.Value("--format");
   *format = StatsFormat::kJson;
-  if ((stats && !report.stats_json) || (!stats && text) ||
+  if ((stats && !StatisticsOf(report.name)) || (!stats && text) ||
       (text && !ParseStatsFormat(*text, format))) {
-    std::cerr
-        << "zentavo-cli report: --stats is for frequency, frequency-chart, skipping, overdue, "
-           "conjunction and regression; --format json|text goes with it\n";
+    std::cerr << StatsMisuse();
     return false;
   }
   return true;
@@ -73,6 +129,21 @@ bool ReadSelection(const Report& report, const Options& o, int newest_draw,
 
 }  // namespace
 
+std::string ReportUsage() {
+  std::vector<std::string> requests;
+  for (const Report& report : Reports()) {
+    std::string request = report.name;
+    for (const ReportOption& option : report.options) {
+      request += " " + std::string(option.name) + " " + option.placeholder;
+    }
+    requests.push_back(request);
+  }
+  std::string usage = UsageLines(requests, "");
+  const std::vector<std::string> with_stats = ReportsWithStatistics();
+  if (!with_stats.empty()) usage += UsageLines(with_stats, " ... --stats [--format json|text]");
+  return usage;
+}
+
 int RunReport(const std::vector<std::string>& args) {
   if (args.empty()) {
     std::cerr << "zentavo-cli report: say which report (" << ReportNames() << ")\n";
@@ -80,9 +151,7 @@ int RunReport(const std::vector<std::string>& args) {
   }
   Options o;
   std::string error;
-  if (!ParseOptions({args.begin() + 1, args.end()},
-                    {"--from", "--to", "--period", "--number", "--draw", "--format"}, {"--stats"},
-                    &o, &error) ||
+  if (!ParseOptions({args.begin() + 1, args.end()}, ValueOptions(), {"--stats"}, &o, &error) ||
       !o.positional.empty()) {
     std::cerr << "zentavo-cli report: "
               << (error.empty() ? "unexpected word " + o.positional[0] : error) << "\n";
@@ -101,9 +170,9 @@ int RunReport(const std::vector<std::string>& args) {
   journal.Load(history, std::cerr);
   ReportSelection selection;
   if (!ReadSelection(*report, o, history.LastDrawIndex(), &selection)) return kExitUsage;
-  const bool stats = o.Has("--stats");
+  const ReportStatistics* stats = o.Has("--stats") ? StatisticsOf(report->name) : nullptr;
   if (stats && format == StatsFormat::kText) {
-    std::cout << ReportStatsText(*report, history, selection);
+    std::cout << stats->text(history, selection);
   } else {
     std::cout << ReportJson(*report, history, selection, stats) << "\n";
   }

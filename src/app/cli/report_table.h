@@ -7,7 +7,7 @@
 #include "history/json_writer.h"
 
 // The reports of zentavo-cli report, each said once: its name, the options
-// it takes, its figures and its statistics.
+// it takes and its figures. Their statistics are in report_statistics.h.
 namespace zentavo::cli {
 
 // What a report was asked for; what it does not use stays 0.
@@ -22,9 +22,11 @@ struct ReportSelection {
 // An option's upper bound that is the newest held draw, whatever the count.
 inline constexpr int kNewestHeldDraw = -1;
 
-// One option of a report: a whole number from low to high, kept in field.
+// One option of a report: a whole number from low to high, kept in field;
+// the usage writes its value as placeholder.
 struct ReportOption {
   const char* name;
+  const char* placeholder;
   int ReportSelection::*field;
   int low;
   int high;  // or kNewestHeldDraw
@@ -35,11 +37,13 @@ struct Report {
   std::vector<ReportOption> options;  // every option it takes, in the order they are checked
   // The keys of the report's JSON object.
   void (*figures)(JsonWriter& json, const DrawHistory& history, const ReportSelection& selection);
-  // The statistics as one JSON value and as readable text; both null for a
-  // report that has none.
-  void (*stats_json)(JsonWriter& json, const DrawHistory& history,
-                     const ReportSelection& selection);
-  std::string (*stats_text)(const DrawHistory& history, const ReportSelection& selection);
+};
+
+// The statistics of one report: one JSON value, and readable text ended by
+// the line on the next draw.
+struct ReportStatistics {
+  void (*json)(JsonWriter& json, const DrawHistory& history, const ReportSelection& selection);
+  std::string (*text)(const DrawHistory& history, const ReportSelection& selection);
 };
 
 // Every report, in the order the usage names them.
@@ -47,12 +51,15 @@ const std::vector<Report>& Reports();
 // The report of that name; null when there is none.
 const Report* FindReport(const std::string& name);
 
-// The figures as one JSON object, with the statistics under "stats" when
-// asked for; with_stats needs a report that has statistics.
+// The statistics of the report of that name; null for a report that has
+// none, and for every report in a zentavo-cli built without Boost.
+const ReportStatistics* StatisticsOf(const std::string& report_name);
+// The names of the reports that have statistics, in the order the usage
+// names them; none without Boost.
+std::vector<std::string> ReportsWithStatistics();
+
+// The figures as one JSON object, with stats (when not null) under "stats".
 std::string ReportJson(const Report& report, const DrawHistory& history,
-                       const ReportSelection& selection, bool with_stats);
-// The statistics as readable text, ended by the line on the next draw.
-std::string ReportStatsText(const Report& report, const DrawHistory& history,
-                            const ReportSelection& selection);
+                       const ReportSelection& selection, const ReportStatistics* stats);
 
 }  // namespace zentavo::cli

@@ -1,11 +1,11 @@
 #include "app/cli/ticket_check.h"
 
 #include <algorithm>
-#include <cassert>
 #include <set>
 #include <utility>
 
 #include "app/cli/cli_options.h"
+#include "history/require.h"
 
 namespace zentavo::cli {
 
@@ -56,7 +56,8 @@ double MatchChance(int m, int matchable, int game_numbers) {
 }
 
 TicketCheck CheckTicket(const DrawHistory& history, const Ticket& ticket, int from, int to) {
-  assert(from >= 0 && from <= to && to <= history.LastDrawIndex());
+  Require(from >= 0 && from <= to && to <= history.LastDrawIndex(),
+          "a ticket is checked over draws 0..LastDrawIndex, from no later than to");
   TicketCheck check;
   check.ticket = ticket;
   check.from = from;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 
 namespace zentavo {
 namespace {
@@ -42,16 +42,16 @@ extern "C" {
 
 // Checks size bytes of text against the draw_count held draws of numbers;
 // how many draws the file adds (none when it has faults).
-EMSCRIPTEN_KEEPALIVE int zentavo_csv_check(const uint8_t* numbers, int draw_count,
-                                           const char* text, int size) {
+EMSCRIPTEN_KEEPALIVE int zentavo_csv_check(const uint8_t* numbers, int draw_count, const char* text,
+                                           int size) {
   using namespace zentavo;
   const DrawHistory history = HeldHistory(numbers, draw_count);
-  const cli::CsvImportPlan plan =
-      cli::PlanCsvImport(std::string_view(text, static_cast<size_t>(size)), history);
+  const CsvImportPlan plan =
+      PlanCsvImport(std::string_view(text, static_cast<size_t>(size)), history);
   CheckResult& result = LastCheck();
   result = CheckResult{};
   result.first_index = plan.first_index;
-  for (const std::string& fault : cli::ShownCsvFaults(plan.faults))
+  for (const std::string& fault : ShownCsvFaults(plan.faults))
     result.faults += (result.faults.empty() ? "" : "\n") + fault;
   for (const DrawRecord& draw : plan.draws)
     result.numbers.insert(result.numbers.end(), draw.numbers.begin(), draw.numbers.end());

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 #include "platform/web/page_js.h"
 
 namespace zentavo {
@@ -19,8 +19,7 @@ std::string DrawsText(int count) {
 void DrawsCsvPage::Listen() { zentavo_page_files_listen(this); }
 
 void DrawsCsvPage::Download() {
-  zentavo_page_download_text("zentavo-draws.csv", "text/csv",
-                             cli::DrawsCsv(app_.history()).c_str());
+  zentavo_page_download_text("zentavo-draws.csv", "text/csv", DrawsCsv(app_.history()).c_str());
   zentavo_page_files_result(
       1,
       ("Downloaded " + DrawsText(app_.history().DrawCount()) + " as zentavo-draws.csv.").c_str());
@@ -33,15 +32,16 @@ void DrawsCsvPage::Refuse(const std::string& file_name, const std::string& why) 
 bool DrawsCsvPage::Begin(const std::string& file_name, double size) {
   // The analysis windows draw from the history as it was when they opened.
   if (app_.state().WindowState != 0) {
-    Refuse(file_name,
-           "close the open window first (Exit): draws are added while only the main window is open");
+    Refuse(
+        file_name,
+        "close the open window first (Exit): draws are added while only the main window is open");
     return false;
   }
-  if (size > static_cast<double>(cli::kMaxDrawsCsvBytes)) {
+  if (size > static_cast<double>(kMaxDrawsCsvBytes)) {
     char bytes[32];
     std::snprintf(bytes, sizeof bytes, "%.0f", size);
-    Refuse(file_name, "it is larger than " + std::to_string(cli::kMaxDrawsCsvBytes >> 20) +
-                          " MiB (" + bytes + " bytes)");
+    Refuse(file_name, "it is larger than " + std::to_string(kMaxDrawsCsvBytes >> 20) + " MiB (" +
+                          bytes + " bytes)");
     return false;
   }
   const DrawHistory& history = app_.history();
@@ -62,8 +62,9 @@ void DrawsCsvPage::Finish(const std::string& file_name, int first_index, const u
     return;
   }
   if (app_.state().WindowState != 0) {
-    Refuse(file_name,
-           "close the open window first (Exit): draws are added while only the main window is open");
+    Refuse(
+        file_name,
+        "close the open window first (Exit): draws are added while only the main window is open");
     return;
   }
   DrawHistory& history = app_.history();
@@ -76,10 +77,10 @@ void DrawsCsvPage::Finish(const std::string& file_name, int first_index, const u
     for (int k = 0; k < 6; ++k) draws[i].numbers[k] = numbers[6 * i + k];
   }
   if (draws.empty()) {
-    zentavo_page_files_result(1, ("Nothing to add from " + file_name +
-                                  ": every row is a draw held already; " +
-                                  DrawsText(history.DrawCount()) + " held.")
-                                     .c_str());
+    zentavo_page_files_result(
+        1, ("Nothing to add from " + file_name + ": every row is a draw held already; " +
+            DrawsText(history.DrawCount()) + " held.")
+               .c_str());
     return;
   }
   std::string error;
@@ -116,11 +117,10 @@ EMSCRIPTEN_KEEPALIVE int zentavo_web_csv_held_count(void* page) {
   return static_cast<int>(static_cast<zentavo::DrawsCsvPage*>(page)->held().size() / 6);
 }
 
-EMSCRIPTEN_KEEPALIVE void zentavo_web_csv_finish(void* page, const char* file_name,
-                                                 int first_index, const uint8_t* numbers,
-                                                 int count, const char* faults) {
-  static_cast<zentavo::DrawsCsvPage*>(page)->Finish(file_name, first_index, numbers, count,
-                                                    faults);
+EMSCRIPTEN_KEEPALIVE void zentavo_web_csv_finish(void* page, const char* file_name, int first_index,
+                                                 const uint8_t* numbers, int count,
+                                                 const char* faults) {
+  static_cast<zentavo::DrawsCsvPage*>(page)->Finish(file_name, first_index, numbers, count, faults);
 }
 
 }  // extern "C"

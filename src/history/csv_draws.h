@@ -9,7 +9,7 @@
 #include "history/draw_record.h"
 
 // The held draws as CSV, and the check of a CSV file of draws to add.
-namespace zentavo::cli {
+namespace zentavo {
 
 inline constexpr const char* kDrawsCsvHeader = "index,date,weekday,n1,n2,n3,n4,n5,n6";
 inline constexpr const char* kShortDrawsCsvHeader = "date,n1,n2,n3,n4,n5,n6";
@@ -47,4 +47,4 @@ inline constexpr size_t kCsvFaultsNamed = 20;
 // when there are more.
 std::vector<std::string> ShownCsvFaults(const std::vector<std::string>& faults);
 
-}  // namespace zentavo::cli
+}  // namespace zentavo

@@ -1,4 +1,4 @@
-#include "app/cli/csv_draws.h"
+#include "history/csv_draws.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,12 +7,12 @@
 #include <tuple>
 #include <utility>
 
-#include "app/cli/cli_options.h"
 #include "history/csv_format.h"
 #include "history/draw_dates.h"
 #include "history/journal.h"
+#include "history/whole_number.h"
 
-namespace zentavo::cli {
+namespace zentavo {
 
 namespace {
 
@@ -304,4 +304,4 @@ std::vector<std::string> ShownCsvFaults(const std::vector<std::string>& faults) 
   return shown;
 }
 
-}  // namespace zentavo::cli
+}  // namespace zentavo
