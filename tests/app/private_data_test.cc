@@ -1,16 +1,23 @@
 #include "app/support/private_data.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 namespace zentavo {
 namespace {
 
-struct stat Entry(uid_t owner, mode_t mode) {
+// A gid that no group has, so that its members are unknown.
+constexpr gid_t kSomeGroup = 54321;
+
+struct stat Entry(uid_t owner, mode_t mode, gid_t group = kSomeGroup) {
   struct stat st{};
   st.st_uid = owner;
+  st.st_gid = group;
   st.st_mode = mode;
   return st;
 }
@@ -57,6 +64,26 @@ TEST(PrivateData, OnlyAnEntryOfTheUserThatNoOtherCanWriteIsPrivate) {
     EXPECT_NE(problem.fault.find(c.fault), std::string::npos) << problem.fault;
     EXPECT_NE(problem.mend.find(c.mend), std::string::npos) << problem.mend;
   }
+}
+
+// A group of the user's own (Debian makes one for each user, with a umask of
+// 002) lets nobody else write: what the user made is the user's alone.
+TEST(PrivateData, WritableByTheUsersOwnGroupIsStillPrivate) {
+  const passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  const group* own = getgrgid(user->pw_gid);
+  if (own == nullptr || std::strcmp(own->gr_name, user->pw_name) != 0 || own->gr_mem[0] != nullptr)
+    GTEST_SKIP() << "the user has no group of their own";
+  const gid_t own_gid = own->gr_gid;  // the next getgrgid reuses the entry
+  ASSERT_EQ(getgrgid(kSomeGroup), nullptr) << "a group has the gid the test takes for none";
+  const uid_t me = geteuid();
+  EXPECT_FALSE(PrivacyOf(DataEntry::kDirectory, "/d", Entry(me, S_IFDIR | 0775, own_gid)).found());
+  EXPECT_FALSE(PrivacyOf(DataEntry::kJournal, "/d", Entry(me, S_IFREG | 0664, own_gid)).found());
+  const PrivacyProblem everyone =
+      PrivacyOf(DataEntry::kJournal, "/d", Entry(me, S_IFREG | 0666, own_gid));
+  EXPECT_NE(everyone.fault.find("by every other user (mode 0666)"), std::string::npos) << everyone.fault;
+  // The same mode with a group whose members are unknown is not private.
+  EXPECT_TRUE(PrivacyOf(DataEntry::kJournal, "/d", Entry(me, S_IFREG | 0664)).found());
 }
 
 }  // namespace

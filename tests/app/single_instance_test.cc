@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -114,12 +115,29 @@ TEST_F(SingleInstanceTest, OneCopyAtATimeAndACrashedCopyBlocksNothing) {
 // A lock held in a directory that others can write to could be another
 // user's: a copy then finds it unavailable, never held by another copy, and
 // takes nothing there.
+// A group other users may be in: for root any gid, for a user one of the
+// user's other groups; -1 when the user has none.
+gid_t SharedGroup() {
+  if (geteuid() == 0) return 54321;
+  std::vector<gid_t> groups(static_cast<size_t>(getgroups(0, nullptr)));
+  groups.resize(static_cast<size_t>(getgroups(static_cast<int>(groups.size()), groups.data())));
+  for (const gid_t g : groups)
+    if (g != getegid()) return g;
+  return static_cast<gid_t>(-1);
+}
+
 TEST_F(SingleInstanceTest, ALockInADirectoryOthersCanWriteIsNeverAnotherCopys) {
   const std::string directory = DataHome() + "/zentavo";
   LockingChild first;
   ASSERT_TRUE(first.answered());
   ASSERT_EQ(first.got(), 'a');
-  for (const mode_t mode : {0777, 0770, 0702}) {
+  // Group-writable counts only for a group that others may be in: the
+  // user's own group, which Debian makes for each user, is the user alone.
+  std::vector<mode_t> modes = {0777, 0702};
+  const gid_t shared = SharedGroup();
+  if (shared != static_cast<gid_t>(-1) && chown(directory.c_str(), static_cast<uid_t>(-1), shared) == 0)
+    modes.push_back(0770);
+  for (const mode_t mode : modes) {
     ASSERT_EQ(chmod(directory.c_str(), mode), 0);
     LockingChild second;
     ASSERT_TRUE(second.answered());

@@ -1,9 +1,11 @@
 #include "app/support/private_data.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/support/data_paths.h"
 #include "app/support/raise_request.h"
@@ -68,6 +70,26 @@ std::string ForeignOwnerMend(DataEntry entry, const std::string& path) {
   return "";
 }
 
+// Debian gives each user a group of their own and a umask of 002, so that
+// what a user makes is writable by that group: nobody else is in it. Such a
+// group counts as the user alone, as Debian's ssh counts it: named after the
+// user, the user's primary group, and no other member.
+bool IsUsersOwnGroup(gid_t gid, uid_t uid) {
+  const passwd* user = getpwuid(uid);
+  const group* entry = getgrgid(gid);
+  if (user == nullptr || entry == nullptr || user->pw_gid != gid) return false;
+  if (std::strcmp(entry->gr_name, user->pw_name) != 0) return false;
+  for (char* const* member = entry->gr_mem; *member != nullptr; ++member)
+    if (std::strcmp(*member, user->pw_name) != 0) return false;
+  return true;
+}
+
+mode_t WritableByOthers(const struct stat& st) {
+  mode_t writable = st.st_mode & kWritableByOthers;
+  if ((writable & S_IWGRP) != 0 && IsUsersOwnGroup(st.st_gid, st.st_uid)) writable &= ~S_IWGRP;
+  return writable;
+}
+
 void CheckIfThere(DataEntry entry, const std::string& path, PrivacyProblem* problem) {
   struct stat st;
   if (problem->found() || lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
@@ -83,9 +105,9 @@ PrivacyProblem PrivacyOf(DataEntry entry, const std::string& path, const struct 
                 UserText(geteuid()) + "), " + ForeignOwnerConsequence(entry),
             ForeignOwnerMend(entry, path)};
   }
-  if ((st.st_mode & kWritableByOthers) != 0) {
+  if (WritableByOthers(st) != 0) {
     const bool directory = entry == DataEntry::kDirectory;
-    return {what + " can be written by " + WritersText(st.st_mode) + " (mode " +
+    return {what + " can be written by " + WritersText(WritableByOthers(st)) + " (mode " +
                 ModeText(st.st_mode) + "), so another user could replace or delete " +
                 (directory ? "the draws kept in it" : "it"),
             std::string("chmod ") + (directory ? "700 " : "600 ") + path};
