@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/color.h"
+
+// What each chart element is drawn in, named once for the painters and for
+// the tests that look at their pixels.
+namespace zentavo::chart_colors {
+
+// The frame and axes that every chart window draws first.
+inline constexpr Color kBackground = colors::kLightGrey;
+inline constexpr Color kFrame = colors::kRed;
+inline constexpr Color kAxes = colors::kGreen;
+
+namespace frequency_chart {
+inline constexpr Color kTitles = colors::kDarkBlue;
+inline constexpr Color kDates = colors::kBlue;
+inline constexpr Color kTicks = colors::kPurple;
+inline constexpr Color kBars = colors::kPurple;
+inline constexpr Color kGuideLines = colors::kMagenta;
+inline constexpr Color kNumberLabels = colors::kYellow;
+}  // namespace frequency_chart
+
+namespace trend_graph {
+inline constexpr Color kCaptions = colors::kDarkBlue;
+inline constexpr Color kSpanAndDates = colors::kPurple;
+inline constexpr Color kTestedNumber = colors::kBlue;
+inline constexpr Color kCentreLine = colors::kBlue;
+inline constexpr Color kGridLabels = colors::kBlue;
+inline constexpr Color kGridLines = colors::kYellow;
+inline constexpr Color kTrendLine = colors::kRed;
+}  // namespace trend_graph
+
+}  // namespace zentavo::chart_colors
