@@ -11,6 +11,15 @@ inline constexpr Color kBackground = colors::kLightGrey;
 inline constexpr Color kFrame = colors::kRed;
 inline constexpr Color kAxes = colors::kGreen;
 
+namespace frequency_analyzer {
+inline constexpr Color kTickLabels = colors::kDarkBlue;
+inline constexpr Color kTicks = colors::kPurple;
+inline constexpr Color kBars = colors::kPurple;
+inline constexpr Color kGuideLines = colors::kMagenta;
+inline constexpr Color kNumberLabels = colors::kYellow;
+inline constexpr Color kPeriodLabel = colors::kDarkRed;
+}  // namespace frequency_analyzer
+
 namespace frequency_chart {
 inline constexpr Color kTitles = colors::kDarkBlue;
 inline constexpr Color kDates = colors::kBlue;
@@ -19,6 +28,14 @@ inline constexpr Color kBars = colors::kPurple;
 inline constexpr Color kGuideLines = colors::kMagenta;
 inline constexpr Color kNumberLabels = colors::kYellow;
 }  // namespace frequency_chart
+
+namespace overdue_chart {
+inline constexpr Color kRatingLabels = colors::kDarkBlue;
+inline constexpr Color kRatingTicks = colors::kBlue;
+inline constexpr Color kBars = colors::kDarkRed;
+inline constexpr Color kGuideLines = colors::kMagenta;
+inline constexpr Color kNumberLabels = colors::kYellow;
+}  // namespace overdue_chart
 
 namespace trend_graph {
 inline constexpr Color kCaptions = colors::kDarkBlue;
