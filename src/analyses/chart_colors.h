@@ -11,6 +11,17 @@ inline constexpr Color kBackground = colors::kLightGrey;
 inline constexpr Color kFrame = colors::kRed;
 inline constexpr Color kAxes = colors::kGreen;
 
+namespace conjunction_analyzer {
+inline constexpr Color kHeaderCaptions = colors::kPurple;
+inline constexpr Color kHeaderValues = colors::kYellow;
+inline constexpr Color kPeriodTitle = colors::kDarkRed;
+inline constexpr Color kTicks = colors::kPurple;  // their values too
+inline constexpr Color kBars = colors::kDarkBlue;
+inline constexpr Color kGuideLines = colors::kMagenta;
+inline constexpr Color kNumberLabels = colors::kDarkRed;
+inline constexpr Color kTestedNumberLabel = colors::kYellow;
+}  // namespace conjunction_analyzer
+
 namespace frequency_analyzer {
 inline constexpr Color kTickLabels = colors::kDarkBlue;
 inline constexpr Color kTicks = colors::kPurple;
