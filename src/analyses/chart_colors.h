@@ -48,6 +48,17 @@ inline constexpr Color kGuideLines = colors::kMagenta;
 inline constexpr Color kNumberLabels = colors::kYellow;
 }  // namespace overdue_chart
 
+namespace patterns {
+inline constexpr Color kFrame = colors::kViolet;
+inline constexpr Color kColumnTicks = colors::kDarkRed;
+inline constexpr Color kTimeCaptions = colors::kDarkBlue;
+inline constexpr Color kSpanCaption = colors::kBlue;
+inline constexpr Color kNumberCaption = colors::kDarkRed;
+inline constexpr Color kTestedNumber = colors::kYellow;
+inline constexpr Color kStrokes = colors::kPurple;
+inline constexpr Color kTestedNumberStrokes = colors::kYellow;
+}  // namespace patterns
+
 namespace trend_graph {
 inline constexpr Color kCaptions = colors::kDarkBlue;
 inline constexpr Color kSpanAndDates = colors::kPurple;
