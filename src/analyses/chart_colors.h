@@ -59,6 +59,17 @@ inline constexpr Color kStrokes = colors::kPurple;
 inline constexpr Color kTestedNumberStrokes = colors::kYellow;
 }  // namespace patterns
 
+namespace regression_analyzer {
+inline constexpr Color kTitle = colors::kDarkRed;
+inline constexpr Color kCaptions = colors::kDarkBlue;
+inline constexpr Color kTimeTicks = colors::kDarkBlue;
+inline constexpr Color kTestedNumber = colors::kYellow;
+inline constexpr Color kHitStrokes = colors::kPurple;
+// Each period's texts and regression line, by period code 1..5 less one.
+inline constexpr Color kPeriods[5] = {colors::kBlue, colors::kGreen, colors::kGrey, colors::kRed,
+                                      colors::kMagenta};
+}  // namespace regression_analyzer
+
 namespace trend_graph {
 inline constexpr Color kCaptions = colors::kDarkBlue;
 inline constexpr Color kSpanAndDates = colors::kPurple;
