@@ -29,7 +29,8 @@ TEST(ChartCommonTest, FrameAndAxesFollowThePenRules) {
   EXPECT_EQ(RowsOf(s, 300, 340, 370, chart_colors::kAxes), Span(356, 358));
   EXPECT_EQ(RowsOf(s, 37, 340, 370, chart_colors::kAxes), Span(356, 358));
   EXPECT_EQ(RowsOf(s, 631, 340, 370, chart_colors::kAxes).size(), 0u);
-  for (int x : {39, 40, 41}) EXPECT_EQ(RowsOf(s, x, 0, 355, chart_colors::kAxes), Span(4, 355)) << x;
+  for (int x : {39, 40, 41})
+    EXPECT_EQ(RowsOf(s, x, 0, 355, chart_colors::kAxes), Span(4, 355)) << x;
   EXPECT_EQ(RowsOf(s, 38, 0, 355, chart_colors::kAxes).size(), 0u);
 }
 

@@ -229,8 +229,7 @@ TEST(FrequencyChartPaint, HighNumbersOfTheEarlyEraAreStubsWithoutGuides) {
   }
   // Guides stop at the bar that draws them: nothing magenta right of 36.
   for (int y = 5; y < 355; ++y)
-    for (int x = 13 * 36 + 56; x < 630; ++x)
-      ASSERT_NE(s.At(x, y), kGuideLines) << x << "," << y;
+    for (int x = 13 * 36 + 56; x < 630; ++x) ASSERT_NE(s.At(x, y), kGuideLines) << x << "," << y;
 }
 
 TEST(FrequencyChartPaint, EveryBarTopLandsOnItsPixel) {
