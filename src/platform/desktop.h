@@ -86,6 +86,10 @@ class Desktop {
   // Runs pending paints and composites what changed. Returns the changed
   // part of the screen (empty when nothing changed).
   Rect Update();
+  // Runs pending paints alone; what changed waits for the next Update. A
+  // program that shows no screen between its steps composes once, at the
+  // end, over everything they changed.
+  void PaintPending();
   const Surface& screen() const { return compositor_.screen(); }
 
   // --- Queries ----------------------------------------------------------
@@ -162,9 +166,6 @@ class Desktop {
   void OpenSystemMenu(Window* w);
   void CarryOut(const MenuTracking::Choice& choice);
   void RunSystemCommand(Window* w, int command);
-
-  // Each invalid window painted, into the compositor.
-  void PaintPending();
 
   int width_;
   int height_;

@@ -72,10 +72,15 @@ is_state() { [ "$(window_state)" = "$1" ]; }
 hidden() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
 within 20 is_state Normal || fail "openbox does not manage the window (WM_STATE '$(window_state)')"
 
-# --- The icon: width, height, then one 0xAARRGGBB word per pixel.
-xprop -id "$window" -f _NET_WM_ICON 32x ' $0+' _NET_WM_ICON | cut -d' ' -f2- | tr -d ' ' |
-  tr ',' '\n' >"$work/window-icon"
-[ "$(head -n 2 "$work/window-icon" | xargs)" = "0x20 0x20" ] ||
+# --- The icon: width, height, then one 0xAARRGGBB word per pixel. The
+# program gives its window the icon once the window exists, so the window
+# manager, like this test, may see the window a moment before its icon.
+read_icon() {
+  xprop -id "$window" -f _NET_WM_ICON 32x ' $0+' _NET_WM_ICON | cut -d' ' -f2- | tr -d ' ' |
+    tr ',' '\n' >"$work/window-icon"
+  [ "$(head -n 2 "$work/window-icon" | xargs)" = "0x20 0x20" ]
+}
+within 10 read_icon ||
   fail "_NET_WM_ICON is not a 32 x 32 icon: $(head -c 200 "$work/window-icon")"
 # The installed icon's pixels as the same words.
 samples() { pnmtopnm -plain | tail -n +4 | tr -s ' \t\n' '\n\n\n' | sed '/^$/d'; }

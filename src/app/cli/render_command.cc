@@ -36,11 +36,14 @@ class RenderRun {
       : program_(history, clock, &store) {}
 
   // False with a message at the first action that cannot be carried out.
+  // Nobody sees the screen between the actions: every step is painted, as
+  // it must be, since a paint may change what the next action finds, but
+  // the screen is composed once, for the picture, over all they changed.
   bool Play(const std::vector<Action>& actions, std::string* error) {
     Desktop& desktop = program_.desktop();
-    desktop.Update();
+    desktop.PaintPending();
     for (const Action& action : actions) {
-      if (!ApplyAction(desktop, action, error)) return false;
+      if (!ApplyActionUnseen(desktop, action, error)) return false;
     }
     desktop.Update();
     return true;

@@ -104,7 +104,7 @@ bool ParseActions(std::string_view script, std::vector<Action>* actions, std::st
   return true;
 }
 
-bool ApplyAction(Desktop& desktop, const Action& a, std::string* error) {
+bool ApplyActionUnseen(Desktop& desktop, const Action& a, std::string* error) {
   Window* top = desktop.TopWindow();
   switch (a.kind) {
     case Action::Kind::kButton:
@@ -148,6 +148,12 @@ bool ApplyAction(Desktop& desktop, const Action& a, std::string* error) {
       desktop.MouseUp(a.to, MouseButton::kLeft);
       break;
   }
+  desktop.PaintPending();
+  return true;
+}
+
+bool ApplyAction(Desktop& desktop, const Action& action, std::string* error) {
+  if (!ApplyActionUnseen(desktop, action, error)) return false;
   desktop.Update();
   return true;
 }

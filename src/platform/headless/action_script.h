@@ -31,4 +31,8 @@ bool ParseActions(std::string_view script, std::vector<Action>* actions, std::st
 // item that the top window does not have.
 bool ApplyAction(Desktop& desktop, const Action& action, std::string* error);
 
+// The same, painted but not composed: for a run that looks at the screen
+// only after its last action (Desktop::PaintPending).
+bool ApplyActionUnseen(Desktop& desktop, const Action& action, std::string* error);
+
 }  // namespace zentavo
