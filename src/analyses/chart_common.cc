@@ -1,4 +1,5 @@
 #include "analyses/chart_common.h"
+#include "analyses/chart_colors.h"
 #include "shell/number_text.h"
 
 #include <string_view>
@@ -6,10 +7,10 @@
 namespace zentavo {
 
 void PaintChartFrameAndAxes(Canvas& canvas) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  canvas.DrawFilledBox(1, 1, 637, 439, 3, colors::kRed);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::kSolid, 3, colors::kGreen);
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::kSolid, 3, colors::kGreen);
+  canvas.SetTextBackground(chart_colors::kBackground);
+  canvas.DrawFilledBox(1, 1, 637, 439, 3, chart_colors::kFrame);
+  canvas.DrawLine(38, 357, 630, 357, PenStyle::kSolid, 3, chart_colors::kAxes);
+  canvas.DrawLine(40, 5, 40, 356, PenStyle::kSolid, 3, chart_colors::kAxes);
 }
 
 void PaintNumberLabels(Canvas& canvas, Color color) { PaintNumberLabels(canvas, color, 0, color); }

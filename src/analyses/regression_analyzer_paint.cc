@@ -1,12 +1,14 @@
 #include "analyses/regression_analyzer_paint.h"
 
+#include "analyses/chart_colors.h"
 #include "analyses/chart_common.h"
-#include "platform/color.h"
 #include "shell/number_text.h"
 
 namespace zentavo {
 
 namespace {
+
+using namespace chart_colors::regression_analyzer;
 
 struct PeriodStyle {
   const char* name;
@@ -15,25 +17,25 @@ struct PeriodStyle {
 
 // By period code 1..5.
 constexpr std::array<PeriodStyle, 5> kPeriodStyles{{
-    {"Past 2 Years", colors::kBlue},
-    {"Past Year", colors::kGreen},
-    {"Past 6 Months", colors::kGrey},
-    {"Past 3 Months", colors::kRed},
-    {"Past 6 Weeks", colors::kMagenta},
+    {"Past 2 Years", kPeriods[0]},
+    {"Past Year", kPeriods[1]},
+    {"Past 6 Months", kPeriods[2]},
+    {"Past 3 Months", kPeriods[3]},
+    {"Past 6 Weeks", kPeriods[4]},
 }};
 
 int RowX(int row) { return 3 * row + 6; }
 
 void PaintTitlesAndTimeAxis(Canvas& canvas) {
-  canvas.SetTextColor(colors::kDarkRed);
+  canvas.SetTextColor(kTitle);
   canvas.PutText(230, 375, "Frequency and Regression Chart");
-  canvas.SetTextColor(colors::kDarkBlue);
+  canvas.SetTextColor(kCaptions);
   canvas.PutText(10, 3, "Tested Time-Period");
   canvas.PutText(7, 375, "<-Two Years Ago");
   canvas.PutText(569, 375, "Present->");
   canvas.PutText(500, 3, "Tested Number:");
   for (int row = 1; row <= kWorkingRows; ++row) {
-    canvas.DrawLine(RowX(row), 368, RowX(row), 371, PenStyle::kSolid, 2, colors::kDarkBlue);
+    canvas.DrawLine(RowX(row), 368, RowX(row), 371, PenStyle::kSolid, 2, kTimeTicks);
   }
 }
 
@@ -57,14 +59,14 @@ void PaintPeriod(Canvas& canvas, const RegressionPeriodFigures& p) {
 }  // namespace
 
 void PaintRegressionAnalyzer(Canvas& canvas, const RegressionFigures& f) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  canvas.DrawFilledBox(1, 1, 637, 439, 3, colors::kRed);
+  canvas.SetTextBackground(chart_colors::kBackground);
+  canvas.DrawFilledBox(1, 1, 637, 439, 3, chart_colors::kFrame);
   PaintTitlesAndTimeAxis(canvas);
-  canvas.SetTextColor(colors::kYellow);
+  canvas.SetTextColor(kTestedNumber);
   canvas.PutText(610, 3, RightAligned(f.number, 2), 2);
   for (int row = 1; row <= kWorkingRows; ++row) {
     if (f.hits[row - 1]) {
-      canvas.DrawLine(RowX(row), 365, RowX(row), 95, PenStyle::kSolid, 2, colors::kPurple);
+      canvas.DrawLine(RowX(row), 365, RowX(row), 95, PenStyle::kSolid, 2, kHitStrokes);
     }
   }
   for (const RegressionPeriodFigures& p : f.periods) PaintPeriod(canvas, p);

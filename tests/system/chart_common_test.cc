@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analyses/chart_colors.h"
 #include "analyses/chart_common.h"
 #include "chart_common_fixtures.h"
 #include "platform/canvas.h"
@@ -19,17 +20,18 @@ TEST(ChartCommonTest, FrameAndAxesFollowThePenRules) {
   Canvas canvas(s, s.Bounds());
   PaintChartFrameAndAxes(canvas);
   // The width-3 outline of (1,1)-(637,439) covers x 0..2 and 635..637.
-  EXPECT_EQ(s.At(0, 100), colors::kRed);
-  EXPECT_EQ(s.At(2, 100), colors::kRed);
-  EXPECT_EQ(s.At(637, 100), colors::kRed);
-  EXPECT_EQ(s.At(3, 100), colors::kLightGrey);
-  EXPECT_EQ(s.At(200, 439), colors::kRed);
+  EXPECT_EQ(s.At(0, 100), chart_colors::kFrame);
+  EXPECT_EQ(s.At(2, 100), chart_colors::kFrame);
+  EXPECT_EQ(s.At(637, 100), chart_colors::kFrame);
+  EXPECT_EQ(s.At(3, 100), chart_colors::kBackground);
+  EXPECT_EQ(s.At(200, 439), chart_colors::kFrame);
   // The x axis along 357 is 3 rows thick, the y axis along 40 three columns.
-  EXPECT_EQ(RowsOf(s, 300, 340, 370, colors::kGreen), Span(356, 358));
-  EXPECT_EQ(RowsOf(s, 37, 340, 370, colors::kGreen), Span(356, 358));
-  EXPECT_EQ(RowsOf(s, 631, 340, 370, colors::kGreen).size(), 0u);
-  for (int x : {39, 40, 41}) EXPECT_EQ(RowsOf(s, x, 0, 355, colors::kGreen), Span(4, 355)) << x;
-  EXPECT_EQ(RowsOf(s, 38, 0, 355, colors::kGreen).size(), 0u);
+  EXPECT_EQ(RowsOf(s, 300, 340, 370, chart_colors::kAxes), Span(356, 358));
+  EXPECT_EQ(RowsOf(s, 37, 340, 370, chart_colors::kAxes), Span(356, 358));
+  EXPECT_EQ(RowsOf(s, 631, 340, 370, chart_colors::kAxes).size(), 0u);
+  for (int x : {39, 40, 41})
+    EXPECT_EQ(RowsOf(s, x, 0, 355, chart_colors::kAxes), Span(4, 355)) << x;
+  EXPECT_EQ(RowsOf(s, 38, 0, 355, chart_colors::kAxes).size(), 0u);
 }
 
 TEST(ChartCommonTest, NumberLabelsRunDownwardsOneCharacterEach) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/conjunction_analyzer_figures.h"
 #include "analyses/conjunction_analyzer_paint.h"
 #include "chart_common_fixtures.h"
@@ -23,6 +24,7 @@ using chart_testing::RandomArchive;
 using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
+using namespace chart_colors::conjunction_analyzer;
 using chart_testing::WithOlderDraws;
 using chart_testing::kLengths;
 
@@ -89,18 +91,18 @@ TEST(ConjunctionFiguresTest, NotDrawnInThePeriod) {
   for (int n = 1; n <= 42; ++n) EXPECT_EQ(f.bar_tops[n], n == 5 ? 0 : 356) << n;
 
   const Surface s = Render(f);
-  EXPECT_TRUE(ShowsText(s, 8, 30, "  1", colors::kPurple));
-  EXPECT_EQ(CountColor(s, 36, 38, 39, 38, colors::kPurple), 4);  // the tick, over the axis
-  EXPECT_EQ(s.At(35, 38), colors::kLightGrey);
-  EXPECT_EQ(s.At(40, 38), colors::kGreen);
-  EXPECT_TRUE(ShowsText(s, 8, 348, "  0", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 480, 5, " 5", colors::kYellow));
-  EXPECT_TRUE(ShowsText(s, 558, 5, "  0", colors::kYellow));
-  EXPECT_TRUE(ShowsText(s, 420, 5, "Number:", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 510, 5, "Drawn:", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 590, 5, "Times", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 230, 5, "Past 6 Weeks - 12 Draws", colors::kDarkRed));
-  EXPECT_EQ(CountColor(s, 42, 5, 630, 353, colors::kMagenta), 0);  // no guide lines
+  EXPECT_TRUE(ShowsText(s, 8, 30, "  1", kTicks));
+  EXPECT_EQ(CountColor(s, 36, 38, 39, 38, kTicks), 4);  // the tick, over the axis
+  EXPECT_EQ(s.At(35, 38), chart_colors::kBackground);
+  EXPECT_EQ(s.At(40, 38), chart_colors::kAxes);
+  EXPECT_TRUE(ShowsText(s, 8, 348, "  0", kTicks));
+  EXPECT_TRUE(ShowsText(s, 480, 5, " 5", kHeaderValues));
+  EXPECT_TRUE(ShowsText(s, 558, 5, "  0", kHeaderValues));
+  EXPECT_TRUE(ShowsText(s, 420, 5, "Number:", kHeaderCaptions));
+  EXPECT_TRUE(ShowsText(s, 510, 5, "Drawn:", kHeaderCaptions));
+  EXPECT_TRUE(ShowsText(s, 590, 5, "Times", kHeaderCaptions));
+  EXPECT_TRUE(ShowsText(s, 230, 5, "Past 6 Weeks - 12 Draws", kPeriodTitle));
+  EXPECT_EQ(CountColor(s, 42, 5, 630, 353, kGuideLines), 0);  // no guide lines
 }
 
 TEST(ConjunctionFiguresTest, DrawnOnceSaysTimeAndWipesTheOldWord) {
@@ -117,8 +119,8 @@ TEST(ConjunctionFiguresTest, DrawnOnceSaysTimeAndWipesTheOldWord) {
   PaintConjunctionAnalyzer(canvas,
                            ComputeConjunctionFigures(FromRows(FiveAbsentFromSixWeeks()), 5, 5));
   PaintConjunctionAnalyzer(canvas, once);
-  EXPECT_TRUE(ShowsText(s, 590, 5, "Time ", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 558, 5, "  1", colors::kYellow));
+  EXPECT_TRUE(ShowsText(s, 590, 5, "Time ", kHeaderCaptions));
+  EXPECT_TRUE(ShowsText(s, 558, 5, "  1", kHeaderValues));
   EXPECT_EQ(s.pixels(), Render(once).pixels());
 }
 
@@ -194,12 +196,12 @@ TEST(ConjunctionPaintTest, TestedLabelYellowAndItsColumnEmpty) {
     const ConjunctionFigures f = ComputeConjunctionFigures(h, tested, 2);
     const Surface s = Render(f);
     const std::string label = RightAligned(tested, 2);
-    EXPECT_TRUE(ShowsText(s, 13 * tested + 50, 363, label.substr(0, 1), colors::kYellow));
-    EXPECT_TRUE(ShowsText(s, 13 * tested + 50, 376, label.substr(1), colors::kYellow));
+    EXPECT_TRUE(ShowsText(s, 13 * tested + 50, 363, label.substr(0, 1), kTestedNumberLabel));
+    EXPECT_TRUE(ShowsText(s, 13 * tested + 50, 376, label.substr(1), kTestedNumberLabel));
     const int other = tested == 17 ? 18 : 17;
-    EXPECT_TRUE(ShowsText(s, 13 * other + 50, 363, "1", colors::kDarkRed));
-    EXPECT_EQ(CountColor(s, 13 * tested + 53, 5, 13 * tested + 55, 356, colors::kDarkBlue), 0);
-    EXPECT_EQ(CountColor(s, 13 * tested + 50, 363, 13 * tested + 55, 388, colors::kDarkRed), 0);
+    EXPECT_TRUE(ShowsText(s, 13 * other + 50, 363, "1", kNumberLabels));
+    EXPECT_EQ(CountColor(s, 13 * tested + 53, 5, 13 * tested + 55, 356, kBars), 0);
+    EXPECT_EQ(CountColor(s, 13 * tested + 50, 363, 13 * tested + 55, 388, kNumberLabels), 0);
   }
 }
 
@@ -213,20 +215,20 @@ TEST(ConjunctionPaintTest, BarsStubsAndGuides) {
       const int x = 13 * n + 54;
       const int top = 355 - (f.counts[n] - f.low) * f.scale;
       SCOPED_TRACE("period " + std::to_string(period) + " number " + std::to_string(n));
-      EXPECT_EQ(RowsOf(s, x, 5, 439, colors::kDarkBlue), Span(std::min(top, 354), 356));
+      EXPECT_EQ(RowsOf(s, x, 5, 439, kBars), Span(std::min(top, 354), 356));
       if (f.counts[n] != f.low) {
         // The guide starts at x = 44, clear of the axis and its ticks.
-        EXPECT_EQ(s.At(44, top), colors::kMagenta);
-        EXPECT_EQ(s.At(45, top), colors::kMagenta);
-        EXPECT_EQ(s.At(43, top), colors::kLightGrey);
-        EXPECT_NE(s.At(46, top), colors::kMagenta);
+        EXPECT_EQ(s.At(44, top), kGuideLines);
+        EXPECT_EQ(s.At(45, top), kGuideLines);
+        EXPECT_EQ(s.At(43, top), chart_colors::kBackground);
+        EXPECT_NE(s.At(46, top), kGuideLines);
       }
     }
     for (const ChartTick& t : f.ticks) {
-      EXPECT_TRUE(ShowsText(s, 8, 347 - t.height, RightAligned(t.value, 3), colors::kPurple));
-      EXPECT_EQ(CountColor(s, 36, 355 - t.height, 39, 355 - t.height, colors::kPurple), 4);
+      EXPECT_TRUE(ShowsText(s, 8, 347 - t.height, RightAligned(t.value, 3), kTicks));
+      EXPECT_EQ(CountColor(s, 36, 355 - t.height, 39, 355 - t.height, kTicks), 4);
     }
-    EXPECT_TRUE(ShowsText(s, 8, 348, RightAligned(f.low, 3), colors::kPurple));
+    EXPECT_TRUE(ShowsText(s, 8, 348, RightAligned(f.low, 3), kTicks));
   }
 }
 
@@ -240,7 +242,7 @@ TEST(ConjunctionPaintTest, PeriodTitles) {
   const DrawHistory h = WithOlderDraws(RandomArchive(208, 2), 3);
   for (int period = 1; period <= 5; ++period) {
     const Surface s = Render(ComputeConjunctionFigures(h, 30, period));
-    EXPECT_TRUE(ShowsText(s, 230, 5, titles[period], colors::kDarkRed)) << period;
+    EXPECT_TRUE(ShowsText(s, 230, 5, titles[period], kPeriodTitle)) << period;
   }
 }
 

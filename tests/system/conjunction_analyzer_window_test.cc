@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/conjunction_analyzer_window.h"
 #include "chart_common_fixtures.h"
 #include "system_fixture.h"
@@ -38,7 +39,7 @@ TEST_F(ConjunctionWindowTest, ClicksAtTheChartEdgesSelectTheEndNumbers) {
   EXPECT_EQ(window()->conjunction_click_x(), 605);
   EXPECT_EQ(sys.state().TestedNumber, 42);
   EXPECT_TRUE(chart_testing::ShowsText(sys.top()->client_surface(), 13 * 42 + 50, 376, "2",
-                                       colors::kYellow));
+                                       chart_colors::conjunction_analyzer::kTestedNumberLabel));
   sys.ClientClick(60, 31);
   EXPECT_EQ(sys.state().TestedNumber, 1);
   sys.ClientClick(13 * 20 + 54, 392);  // the bar of 20

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/frequency_analyzer_figures.h"
 #include "analyses/frequency_analyzer_paint.h"
 #include "chart_common_fixtures.h"
@@ -25,6 +26,7 @@ using chart_testing::ShowsText;
 using chart_testing::Span;
 using chart_testing::WithOlderDraws;
 using chart_testing::kLengths;
+using namespace chart_colors::frequency_analyzer;
 
 constexpr auto Render = chart_testing::Rendered<FrequencyFigures, PaintFrequencyAnalyzer>;
 
@@ -106,11 +108,11 @@ TEST(FrequencyFiguresTest, AllMissingPeriodHasOneTickAtTheTop) {
   for (int n = 1; n <= 42; ++n) EXPECT_EQ(f.bar_tops[n], 356) << n;
 
   const Surface s = Render(f);
-  EXPECT_TRUE(ShowsText(s, 8, 16, "  1", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 8, 350, "  0", colors::kDarkBlue));
-  EXPECT_EQ(chart_testing::CountColor(s, 35, 24, 38, 24, colors::kPurple), 4);
-  EXPECT_EQ(s.At(34, 24), colors::kLightGrey);
-  EXPECT_EQ(chart_testing::CountColor(s, 41, 5, 630, 353, colors::kMagenta), 0);
+  EXPECT_TRUE(ShowsText(s, 8, 16, "  1", kTickLabels));
+  EXPECT_TRUE(ShowsText(s, 8, 350, "  0", kTickLabels));
+  EXPECT_EQ(chart_testing::CountColor(s, 35, 24, 38, 24, kTicks), 4);
+  EXPECT_EQ(s.At(34, 24), chart_colors::kBackground);
+  EXPECT_EQ(chart_testing::CountColor(s, 41, 5, 630, 353, kGuideLines), 0);
 }
 
 // Equal counts above zero leave no range: the chart takes the full 331.
@@ -155,11 +157,11 @@ TEST(FrequencyPaintTest, PeriodLabelsAndNumberLabels) {
   const DrawHistory h = DrawHistory::BuiltIn();
   for (int period = 1; period <= 5; ++period) {
     const Surface s = Render(ComputeFrequencyFigures(h, period));
-    EXPECT_TRUE(ShowsText(s, 450, 5, labels[period], colors::kDarkRed)) << period;
-    EXPECT_TRUE(ShowsText(s, 13 * 9 + 50, 363, " ", colors::kYellow));
-    EXPECT_TRUE(ShowsText(s, 13 * 9 + 50, 376, "9", colors::kYellow));
-    EXPECT_TRUE(ShowsText(s, 13 * 31 + 50, 363, "3", colors::kYellow));
-    EXPECT_TRUE(ShowsText(s, 13 * 31 + 50, 376, "1", colors::kYellow));
+    EXPECT_TRUE(ShowsText(s, 450, 5, labels[period], kPeriodLabel)) << period;
+    EXPECT_TRUE(ShowsText(s, 13 * 9 + 50, 363, " ", kNumberLabels));
+    EXPECT_TRUE(ShowsText(s, 13 * 9 + 50, 376, "9", kNumberLabels));
+    EXPECT_TRUE(ShowsText(s, 13 * 31 + 50, 363, "3", kNumberLabels));
+    EXPECT_TRUE(ShowsText(s, 13 * 31 + 50, 376, "1", kNumberLabels));
   }
 }
 
@@ -173,29 +175,29 @@ TEST(FrequencyPaintTest, BarsStubsTicksAndGuides) {
       if (f.counts[n] == f.minimum) {
         // The stub: the one path point 355 stamped 3 x 3, its lowest row on
         // the axis.
-        EXPECT_EQ(RowsOf(s, x, 5, 439, colors::kPurple), Span(354, 356)) << n;
-        EXPECT_EQ(s.At(x, 357), colors::kGreen);
+        EXPECT_EQ(RowsOf(s, x, 5, 439, kBars), Span(354, 356)) << n;
+        EXPECT_EQ(s.At(x, 357), chart_colors::kAxes);
       } else {
         // Path 355 up to top+1, stamped: the bar's top pixel is at top.
         const int top = 355 - (f.counts[n] - f.minimum) * f.scale;
-        EXPECT_EQ(RowsOf(s, x, 5, 439, colors::kPurple), Span(top, 356)) << n;
+        EXPECT_EQ(RowsOf(s, x, 5, 439, kBars), Span(top, 356)) << n;
         // Its guide starts at x = 41, two pixels on and two off.
-        EXPECT_EQ(s.At(41, top), colors::kMagenta) << n;
-        EXPECT_EQ(s.At(42, top), colors::kMagenta) << n;
-        EXPECT_NE(s.At(43, top), colors::kMagenta) << n;
-        EXPECT_NE(s.At(44, top), colors::kMagenta) << n;
+        EXPECT_EQ(s.At(41, top), kGuideLines) << n;
+        EXPECT_EQ(s.At(42, top), kGuideLines) << n;
+        EXPECT_NE(s.At(43, top), kGuideLines) << n;
+        EXPECT_NE(s.At(44, top), kGuideLines) << n;
       }
     }
     for (const ChartTick& t : f.ticks) {
       const int y = 355 - t.height;
-      EXPECT_EQ(s.At(37, y), colors::kPurple);
-      EXPECT_EQ(s.At(38, y), colors::kPurple);
-      EXPECT_EQ(s.At(35, y) == colors::kPurple, t.labelled) << t.value;
+      EXPECT_EQ(s.At(37, y), kTicks);
+      EXPECT_EQ(s.At(38, y), kTicks);
+      EXPECT_EQ(s.At(35, y) == kTicks, t.labelled) << t.value;
       if (t.labelled) {
-        EXPECT_TRUE(ShowsText(s, 8, 347 - t.height, RightAligned(t.value, 3), colors::kDarkBlue));
+        EXPECT_TRUE(ShowsText(s, 8, 347 - t.height, RightAligned(t.value, 3), kTickLabels));
       }
     }
-    EXPECT_TRUE(ShowsText(s, 8, 350, RightAligned(f.minimum, 3), colors::kDarkBlue));
+    EXPECT_TRUE(ShowsText(s, 8, 350, RightAligned(f.minimum, 3), kTickLabels));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/frequency_chart_figures.h"
 #include "analyses/frequency_chart_paint.h"
 #include "chart_common_fixtures.h"
@@ -186,35 +187,36 @@ Surface Painted(const FrequencyChartFigures& f, const std::string& end_text) {
 }
 
 using chart_testing::ShowsText;
+using namespace chart_colors::frequency_chart;
 
 TEST(FrequencyChartPaint, FirstDrawChart) {
   DrawDateTexts texts;
   UpdateDrawDateTexts(0, texts);
   const Surface s = Painted(ComputeFrequencyChartFigures(BuiltIn(), 0), texts.DrawDateCountText);
   // Bar of number 1 at x = 67 up to y = 24; number 2 a stub at x = 80.
-  EXPECT_EQ(s.At(67, 24), colors::kPurple);
-  EXPECT_EQ(s.At(67, 200), colors::kPurple);
-  EXPECT_NE(s.At(67, 23), colors::kPurple);
-  EXPECT_EQ(s.At(80, 355), colors::kPurple);
-  EXPECT_EQ(s.At(80, 353), colors::kLightGrey);
+  EXPECT_EQ(s.At(67, 24), kBars);
+  EXPECT_EQ(s.At(67, 200), kBars);
+  EXPECT_NE(s.At(67, 23), kBars);
+  EXPECT_EQ(s.At(80, 355), kBars);
+  EXPECT_EQ(s.At(80, 353), chart_colors::kBackground);
   // The guide of number 31 runs left from its bar at y = 24, dotted.
-  EXPECT_EQ(s.At(49, 24), colors::kMagenta);
-  EXPECT_EQ(s.At(51, 24), colors::kLightGrey);
+  EXPECT_EQ(s.At(49, 24), kGuideLines);
+  EXPECT_EQ(s.At(51, 24), chart_colors::kBackground);
   // One long tick at height 331 labelled 1, and the baseline label 0.
-  EXPECT_EQ(s.At(35, 24), colors::kPurple);
-  EXPECT_TRUE(ShowsText(s, 3, 16, "   1", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 3, 355, "   0", colors::kPurple));
+  EXPECT_EQ(s.At(35, 24), kTicks);
+  EXPECT_TRUE(ShowsText(s, 3, 16, "   1", kTicks));
+  EXPECT_TRUE(ShowsText(s, 3, 355, "   0", kTicks));
   // The span below the chart.
-  EXPECT_TRUE(ShowsText(s, 5, 395, "From:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 22, 415, "To:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 51, 395, "Saturday May 7, 1983", colors::kBlue));
-  EXPECT_TRUE(ShowsText(s, 51, 415, texts.DrawDateCountText, colors::kBlue));
+  EXPECT_TRUE(ShowsText(s, 5, 395, "From:", kTitles));
+  EXPECT_TRUE(ShowsText(s, 22, 415, "To:", kTitles));
+  EXPECT_TRUE(ShowsText(s, 51, 395, "Saturday May 7, 1983", kDates));
+  EXPECT_TRUE(ShowsText(s, 51, 415, texts.DrawDateCountText, kDates));
   EXPECT_EQ(texts.DrawDateCountText.substr(texts.DrawDateCountText.size() - 9), " (1 Draw)");
   // Number labels written downwards: "4" and "2" of 42 at x = 596.
-  EXPECT_TRUE(ShowsText(s, 596, 363, "4", colors::kYellow));
-  EXPECT_TRUE(ShowsText(s, 596, 376, "2", colors::kYellow));
-  EXPECT_TRUE(ShowsText(s, 63, 363, " ", colors::kYellow));
-  EXPECT_TRUE(ShowsText(s, 63, 376, "1", colors::kYellow));
+  EXPECT_TRUE(ShowsText(s, 596, 363, "4", kNumberLabels));
+  EXPECT_TRUE(ShowsText(s, 596, 376, "2", kNumberLabels));
+  EXPECT_TRUE(ShowsText(s, 63, 363, " ", kNumberLabels));
+  EXPECT_TRUE(ShowsText(s, 63, 376, "1", kNumberLabels));
 }
 
 TEST(FrequencyChartPaint, HighNumbersOfTheEarlyEraAreStubsWithoutGuides) {
@@ -222,13 +224,12 @@ TEST(FrequencyChartPaint, HighNumbersOfTheEarlyEraAreStubsWithoutGuides) {
   const Surface s = Painted(f, "");
   for (int n = 37; n <= 42; ++n) {
     const int x = 13 * n + 54;
-    EXPECT_EQ(s.At(x, 355), colors::kPurple) << n;
-    EXPECT_EQ(s.At(x, 353), colors::kLightGrey) << n;
+    EXPECT_EQ(s.At(x, 355), kBars) << n;
+    EXPECT_EQ(s.At(x, 353), chart_colors::kBackground) << n;
   }
   // Guides stop at the bar that draws them: nothing magenta right of 36.
   for (int y = 5; y < 355; ++y)
-    for (int x = 13 * 36 + 56; x < 630; ++x)
-      ASSERT_NE(s.At(x, y), colors::kMagenta) << x << "," << y;
+    for (int x = 13 * 36 + 56; x < 630; ++x) ASSERT_NE(s.At(x, y), kGuideLines) << x << "," << y;
 }
 
 TEST(FrequencyChartPaint, EveryBarTopLandsOnItsPixel) {
@@ -238,8 +239,8 @@ TEST(FrequencyChartPaint, EveryBarTopLandsOnItsPixel) {
     const int x = 13 * n + 54;
     // A stub is the 3-pixel pen stamped once, at 355.
     const int top = f.bar_tops[n] == 356 ? 354 : f.bar_tops[n];
-    EXPECT_EQ(s.At(x, top), colors::kPurple) << n;
-    EXPECT_NE(s.At(x, top - 1), colors::kPurple) << n;
+    EXPECT_EQ(s.At(x, top), kBars) << n;
+    EXPECT_NE(s.At(x, top - 1), kBars) << n;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/chart_common.h"
 #include "analyses/overdue_chart_figures.h"
 #include "analyses/overdue_chart_paint.h"
@@ -26,6 +27,7 @@ using chart_testing::RandomArchive;
 using chart_testing::RowsOf;
 using chart_testing::ShowsText;
 using chart_testing::Span;
+using namespace chart_colors::overdue_chart;
 
 constexpr auto Render = chart_testing::Rendered<OverdueFigures, PaintOverdueChart>;
 
@@ -103,14 +105,14 @@ TEST(OverdueFiguresTest, EveryDrawMissing) {
   }
   const Surface s = Render(f);
   for (int n = 1; n <= 42; ++n) {
-    EXPECT_EQ(RowsOf(s, 13 * n + 54, 5, 439, colors::kDarkRed), Span(27, 356)) << n;
+    EXPECT_EQ(RowsOf(s, 13 * n + 54, 5, 439, kBars), Span(27, 356)) << n;
   }
   // Every guide runs at 26, one above the tops, from x = 45; each bar
   // covers the guides where it stands.
-  EXPECT_EQ(s.At(45, 26), colors::kMagenta);
-  EXPECT_EQ(s.At(46, 26), colors::kMagenta);
-  EXPECT_EQ(s.At(47, 26), colors::kLightGrey);
-  EXPECT_EQ(s.At(44, 26), colors::kLightGrey);
+  EXPECT_EQ(s.At(45, 26), kGuideLines);
+  EXPECT_EQ(s.At(46, 26), kGuideLines);
+  EXPECT_EQ(s.At(47, 26), chart_colors::kBackground);
+  EXPECT_EQ(s.At(44, 26), chart_colors::kBackground);
 }
 
 // Every number equally often in every window, the windows fully counted:
@@ -129,9 +131,9 @@ TEST(OverdueFiguresTest, EqualScoresLeaveOnlyStubs) {
   const Surface s = Render(f);
   for (int n = 1; n <= 42; ++n) {
     EXPECT_EQ(f.heights[n], 0);
-    EXPECT_EQ(RowsOf(s, 13 * n + 54, 5, 439, colors::kDarkRed), Span(354, 356)) << n;
+    EXPECT_EQ(RowsOf(s, 13 * n + 54, 5, 439, kBars), Span(354, 356)) << n;
   }
-  EXPECT_EQ(CountColor(s, 42, 5, 630, 353, colors::kMagenta), 0);
+  EXPECT_EQ(CountColor(s, 42, 5, 630, 353, kGuideLines), 0);
 }
 
 // A missing draw raises the scores of its numbers by p / D_p and leaves
@@ -154,26 +156,26 @@ TEST(OverduePaintTest, RatingAxisBarsAndGuides) {
   const OverdueFigures f = ComputeOverdueFigures(DrawHistory::BuiltIn());
   const Surface s = Render(f);
   for (int k = 0; k <= 10; ++k) {
-    EXPECT_TRUE(ShowsText(s, 18, 347 - 33 * k, RightAligned(k, 2), colors::kDarkBlue)) << k;
+    EXPECT_TRUE(ShowsText(s, 18, 347 - 33 * k, RightAligned(k, 2), kRatingLabels)) << k;
     const int y = 355 - 33 * k;
     if (k > 0) {
-      EXPECT_EQ(CountColor(s, 36, y, 38, y, colors::kBlue), 3) << k;
+      EXPECT_EQ(CountColor(s, 36, y, 38, y, kRatingTicks), 3) << k;
     }
-    EXPECT_EQ(s.At(39, y), colors::kGreen);
+    EXPECT_EQ(s.At(39, y), chart_colors::kAxes);
   }
-  EXPECT_EQ(CountColor(s, 0, 0, 637, 439, colors::kBlue), 30);  // the ticks only
+  EXPECT_EQ(CountColor(s, 0, 0, 637, 439, kRatingTicks), 30);  // the ticks only
   for (int n = 1; n <= 42; ++n) {
     const int x = 13 * n + 54;
     const int h = f.heights[n];
     SCOPED_TRACE(n);
-    EXPECT_TRUE(ShowsText(s, 13 * n + 50, 376, RightAligned(n, 2).substr(1), colors::kYellow));
+    EXPECT_TRUE(ShowsText(s, 13 * n + 50, 376, RightAligned(n, 2).substr(1), kNumberLabels));
     if (h == 0) {
-      EXPECT_EQ(RowsOf(s, x, 5, 439, colors::kDarkRed), Span(354, 356));
+      EXPECT_EQ(RowsOf(s, x, 5, 439, kBars), Span(354, 356));
     } else {
-      EXPECT_EQ(RowsOf(s, x, 5, 439, colors::kDarkRed), Span(355 - h, 356));
-      EXPECT_EQ(s.At(45, 354 - h), colors::kMagenta);
-      EXPECT_EQ(s.At(46, 354 - h), colors::kMagenta);
-      EXPECT_NE(s.At(47, 354 - h), colors::kMagenta);
+      EXPECT_EQ(RowsOf(s, x, 5, 439, kBars), Span(355 - h, 356));
+      EXPECT_EQ(s.At(45, 354 - h), kGuideLines);
+      EXPECT_EQ(s.At(46, 354 - h), kGuideLines);
+      EXPECT_NE(s.At(47, 354 - h), kGuideLines);
     }
   }
 }

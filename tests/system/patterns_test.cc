@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/patterns_figures.h"
 #include "analyses/patterns_paint.h"
 #include "analyses/patterns_window.h"
@@ -17,6 +18,8 @@
 
 namespace zentavo {
 namespace {
+
+using namespace chart_colors::patterns;
 
 TEST(PatternsPress, BandsMapToNumbers) {
   struct Case {
@@ -76,16 +79,16 @@ std::vector<int> StrokeRows(const Surface& s, int x, Color* colour_of_row) {
   std::vector<int> rows;
   for (int v = 0; v <= 42; ++v) {
     const Color top = s.At(x, 8 * v + 18);
-    if (top == colors::kLightGrey) {
+    if (top == chart_colors::kBackground) {
       for (int y = v == 0 ? 18 : 8 * v + 16; y <= 8 * v + 23; ++y) {
-        EXPECT_EQ(s.At(x, y), colors::kLightGrey) << x << "," << y;
+        EXPECT_EQ(s.At(x, y), chart_colors::kBackground) << x << "," << y;
       }
       continue;
     }
     for (int y = 8 * v + 18; y <= 8 * v + 23; ++y) EXPECT_EQ(s.At(x, y), top) << x << "," << y;
     if (v > 0) {
-      EXPECT_EQ(s.At(x, 8 * v + 16), colors::kLightGrey);
-      EXPECT_EQ(s.At(x, 8 * v + 17), colors::kLightGrey);
+      EXPECT_EQ(s.At(x, 8 * v + 16), chart_colors::kBackground);
+      EXPECT_EQ(s.At(x, 8 * v + 17), chart_colors::kBackground);
     }
     colour_of_row[v] = top;
     rows.push_back(v);
@@ -108,15 +111,15 @@ TEST(PatternsPaint, EachHeldColumnHasSixStrokesAndTheIndicatedNumberIsYellow) {
     const std::vector<int> rows = StrokeRows(s, x, colour);
     if (k == missing_column) {
       ASSERT_EQ(rows, std::vector<int>{0});
-      EXPECT_EQ(colour[0], colors::kPurple);
+      EXPECT_EQ(colour[0], kStrokes);
       continue;
     }
     const auto& held = archive[300 - 208 + k - 1].numbers;
     ASSERT_EQ(rows, std::vector<int>(held.begin(), held.end())) << "column " << k;
-    for (int v : rows) EXPECT_EQ(colour[v], v == tested ? colors::kYellow : colors::kPurple);
+    for (int v : rows) EXPECT_EQ(colour[v], v == tested ? kTestedNumberStrokes : kStrokes);
     // One pixel wide: the columns between stay clear.
-    EXPECT_EQ(s.At(x + 1, 8 * rows[0] + 20), colors::kLightGrey);
-    EXPECT_EQ(s.At(x + 2, 8 * rows[0] + 20), colors::kLightGrey);
+    EXPECT_EQ(s.At(x + 1, 8 * rows[0] + 20), chart_colors::kBackground);
+    EXPECT_EQ(s.At(x + 2, 8 * rows[0] + 20), chart_colors::kBackground);
   }
 }
 
@@ -129,8 +132,8 @@ TEST(PatternsPaint, ANewIndicatedNumberRepaintsOverTheOldStrokes) {
   PaintPatternStrokes(c, f, 42);
   int yellow_rows_1 = 0, yellow_rows_42 = 0;
   for (int k = 1; k <= 208; ++k) {
-    if (s.At(3 * k + 5, 8 * 1 + 18) == colors::kYellow) ++yellow_rows_1;
-    if (s.At(3 * k + 5, 8 * 42 + 18) == colors::kYellow) ++yellow_rows_42;
+    if (s.At(3 * k + 5, 8 * 1 + 18) == kTestedNumberStrokes) ++yellow_rows_1;
+    if (s.At(3 * k + 5, 8 * 42 + 18) == kTestedNumberStrokes) ++yellow_rows_42;
   }
   EXPECT_EQ(yellow_rows_1, 0);
   EXPECT_GT(yellow_rows_42, 0);
@@ -149,23 +152,23 @@ TEST(PatternsPaint, FrameTicksAndIndicatedNumberField) {
   Canvas c(s, s.Bounds());
   PaintPatternsFrame(c);
   PaintPatternStrokes(c, f, 1);
-  EXPECT_EQ(s.At(1, 200), colors::kViolet);
-  EXPECT_EQ(s.At(636, 200), colors::kViolet);
+  EXPECT_EQ(s.At(1, 200), kFrame);
+  EXPECT_EQ(s.At(636, 200), kFrame);
   for (int x : {8, 629}) {
-    EXPECT_EQ(s.At(x, 363), colors::kDarkRed);
-    EXPECT_EQ(s.At(x, 368), colors::kDarkRed);
-    EXPECT_EQ(s.At(x, 369), colors::kLightGrey);
-    EXPECT_EQ(s.At(x + 1, 365), colors::kLightGrey);
+    EXPECT_EQ(s.At(x, 363), kColumnTicks);
+    EXPECT_EQ(s.At(x, 368), kColumnTicks);
+    EXPECT_EQ(s.At(x, 369), chart_colors::kBackground);
+    EXPECT_EQ(s.At(x + 1, 365), chart_colors::kBackground);
   }
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(480, 5, 17 * 6, 13), colors::kDarkRed));
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(480, 5, 17 * 6, 13), kNumberCaption));
   // " 1 ": only the middle character is inked.
-  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(604, 5, 6, 13), colors::kYellow));
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(610, 5, 6, 13), colors::kYellow));
-  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(616, 5, 6, 13), colors::kYellow));
+  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(604, 5, 6, 13), kTestedNumber));
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(610, 5, 6, 13), kTestedNumber));
+  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(616, 5, 6, 13), kTestedNumber));
   // "17 " written over it: two digits from the left.
   PaintPatternStrokes(c, f, 17);
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(604, 5, 6, 13), colors::kYellow));
-  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(616, 5, 6, 13), colors::kYellow));
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(604, 5, 6, 13), kTestedNumber));
+  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(616, 5, 6, 13), kTestedNumber));
 }
 
 // --- The window on the desktop ---------------------------------------------
@@ -191,7 +194,7 @@ class PatternsWindowTest : public ::testing::Test {
     const Surface& s = window_->client_surface();
     for (int k = 1; k <= 208; ++k) {
       for (int v : history_.WorkingCopy(k).numbers) {
-        ASSERT_EQ(s.At(3 * k + 5, 8 * v + 20), v == number ? colors::kYellow : colors::kPurple)
+        ASSERT_EQ(s.At(3 * k + 5, 8 * v + 20), v == number ? kTestedNumberStrokes : kStrokes)
             << "column " << k << " number " << v;
       }
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/regression_analyzer_figures.h"
 #include "analyses/regression_analyzer_paint.h"
 #include "chart_common_fixtures.h"
@@ -28,8 +29,7 @@ using chart_testing::Span;
 using chart_testing::WithOlderDraws;
 using chart_testing::kLengths;
 
-const Color kPeriodColors[] = {{},           colors::kBlue,   colors::kGreen, colors::kGrey,
-                               colors::kRed, colors::kMagenta};
+using namespace chart_colors::regression_analyzer;
 
 constexpr auto Render = chart_testing::Rendered<RegressionFigures, PaintRegressionAnalyzer>;
 
@@ -261,12 +261,12 @@ TEST(RegressionPaintTest, TextsAsDrawn) {
   // The steep six-week line of this case crosses "Present->", as lines
   // that leave the chart may; the fixed titles are checked on a flat one.
   const Surface flat = Render(ComputeRegressionFigures(SevenInSixWeeksAt({}), 7));
-  EXPECT_TRUE(ShowsText(flat, 230, 375, "Frequency and Regression Chart", colors::kDarkRed));
-  EXPECT_TRUE(ShowsText(flat, 10, 3, "Tested Time-Period", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(flat, 7, 375, "<-Two Years Ago", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(flat, 569, 375, "Present->", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(flat, 500, 3, "Tested Number:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(flat, 610, 3, " 7", colors::kYellow));
+  EXPECT_TRUE(ShowsText(flat, 230, 375, "Frequency and Regression Chart", kTitle));
+  EXPECT_TRUE(ShowsText(flat, 10, 3, "Tested Time-Period", kCaptions));
+  EXPECT_TRUE(ShowsText(flat, 7, 375, "<-Two Years Ago", kCaptions));
+  EXPECT_TRUE(ShowsText(flat, 569, 375, "Present->", kCaptions));
+  EXPECT_TRUE(ShowsText(flat, 500, 3, "Tested Number:", kCaptions));
+  EXPECT_TRUE(ShowsText(flat, 610, 3, " 7", kTestedNumber));
 
   const RegressionFigures f = ComputeRegressionFigures(SevenInSixWeeksAt({7, 8, 9, 10, 11, 12}), 7);
   const Surface s = Render(f);
@@ -274,7 +274,7 @@ TEST(RegressionPaintTest, TextsAsDrawn) {
       "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks"};
   for (int p = 1; p <= 5; ++p) {
     const int y = 15 * p + 3;
-    const Color c = kPeriodColors[p];
+    const Color c = kPeriods[p - 1];
     const RegressionPeriodFigures& t = f.periods[p - 1];
     SCOPED_TRACE(p);
     EXPECT_TRUE(ShowsText(s, 10, y, names[p], c));
@@ -287,15 +287,15 @@ TEST(RegressionPaintTest, TextsAsDrawn) {
     EXPECT_TRUE(ShowsText(s, 510, y, t.frequency, c));
     EXPECT_TRUE(ShowsText(s, 570, y, "{14.29%}", c));
   }
-  EXPECT_TRUE(ShowsText(s, 205, 78, " 125.87", colors::kMagenta));
-  EXPECT_TRUE(ShowsText(s, 370, 78, "{75.524%}", colors::kMagenta));
+  EXPECT_TRUE(ShowsText(s, 205, 78, " 125.87", kPeriods[4]));
+  EXPECT_TRUE(ShowsText(s, 370, 78, "{75.524%}", kPeriods[4]));
 }
 
 TEST(RegressionPaintTest, OverlongFrequencyIsCutToSixCharacters) {
   const Surface s = Render(
       ComputeRegressionFigures(SevenInSixWeeksAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 7));
-  EXPECT_TRUE(ShowsText(s, 510, 78, "100.00", colors::kMagenta));
-  EXPECT_EQ(CountColor(s, 546, 78, 569, 90, colors::kMagenta), 0);
+  EXPECT_TRUE(ShowsText(s, 510, 78, "100.00", kPeriods[4]));
+  EXPECT_EQ(CountColor(s, 546, 78, 569, 90, kPeriods[4]), 0);
 }
 
 TEST(RegressionPaintTest, DrawingsTimeAxisAndLines) {
@@ -306,16 +306,16 @@ TEST(RegressionPaintTest, DrawingsTimeAxisAndLines) {
   const Surface s = Render(f);
   // A width-2 pen covers its path and the next pixel right and down.
   for (int x : {306, 307}) {
-    EXPECT_EQ(RowsOf(s, x, 90, 367, colors::kPurple).front(), 96);
-    EXPECT_EQ(RowsOf(s, x, 366, 372, colors::kDarkBlue), Span(368, 371));
+    EXPECT_EQ(RowsOf(s, x, 90, 367, kHitStrokes).front(), 96);
+    EXPECT_EQ(RowsOf(s, x, 366, 372, kTimeTicks), Span(368, 371));
   }
-  EXPECT_EQ(s.At(306, 366), colors::kPurple);
-  EXPECT_EQ(s.At(308, 200), colors::kLightGrey);
-  EXPECT_EQ(CountColor(s, 303, 96, 304, 365, colors::kPurple), 0);  // row 99: not drawn
-  EXPECT_EQ(s.At(630, 200), colors::kPurple);                       // row 208
-  EXPECT_EQ(RowsOf(s, 9, 366, 372, colors::kDarkBlue), Span(368, 371));
-  EXPECT_EQ(RowsOf(s, 631, 366, 372, colors::kDarkBlue), Span(368, 371));
-  EXPECT_EQ(RowsOf(s, 629, 366, 372, colors::kDarkBlue).size(), 0u);
+  EXPECT_EQ(s.At(306, 366), kHitStrokes);
+  EXPECT_EQ(s.At(308, 200), chart_colors::kBackground);
+  EXPECT_EQ(CountColor(s, 303, 96, 304, 365, kHitStrokes), 0);  // row 99: not drawn
+  EXPECT_EQ(s.At(630, 200), kHitStrokes);                       // row 208
+  EXPECT_EQ(RowsOf(s, 9, 366, 372, kTimeTicks), Span(368, 371));
+  EXPECT_EQ(RowsOf(s, 631, 366, 372, kTimeTicks), Span(368, 371));
+  EXPECT_EQ(RowsOf(s, 629, 366, 372, kTimeTicks).size(), 0u);
 }
 
 // Never drawn: every line lies flat at its base, three pixels thick, and
@@ -326,11 +326,11 @@ TEST(RegressionPaintTest, FlatLinesOfANumberNeverDrawn) {
   const int left_x[] = {9, 321, 477, 555, 597};
   for (int p = 1; p <= 5; ++p) {
     const int base = 365 - 34 * (p + 1);
-    const Color c = kPeriodColors[p];
+    const Color c = kPeriods[p - 1];
     for (int x : {left_x[p - 1], 629})
       EXPECT_EQ(RowsOf(s, x, 95, 300, c), Span(base - 1, base + 1)) << p;
-    EXPECT_EQ(s.At(left_x[p - 1] - 2, base), colors::kLightGrey) << p;
-    EXPECT_EQ(s.At(630, base), colors::kLightGrey) << p;
+    EXPECT_EQ(s.At(left_x[p - 1] - 2, base), chart_colors::kBackground) << p;
+    EXPECT_EQ(s.At(630, base), chart_colors::kBackground) << p;
   }
 }
 
@@ -352,7 +352,7 @@ TEST(RegressionWindowTest, ATinyNegativeSlopeShowsItsSign) {
   testing::SystemFixture sys(WithTinyNegativeSlopeFor26());
   sys.Press(1001);
   sys.Choose(626);
-  EXPECT_TRUE(ShowsText(sys.top()->client_surface(), 205, 18, "  -0.00", colors::kBlue));
+  EXPECT_TRUE(ShowsText(sys.top()->client_surface(), 205, 18, "  -0.00", kPeriods[0]));
 }
 
 }  // namespace

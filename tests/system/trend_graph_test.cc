@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/trend_graph_figures.h"
 #include "analyses/trend_graph_paint.h"
 #include "chart_common_fixtures.h"
@@ -118,6 +119,7 @@ TEST(TrendGraphFigures, NumberNeverDrawnFallsToEightHundredTwenty) {
 // --- Pixels ---------------------------------------------------------------
 
 using chart_testing::ShowsText;
+using namespace chart_colors::trend_graph;
 
 Surface Painted(const TrendGraphFigures& f, const std::string& start) {
   Surface s(638, 440);
@@ -132,25 +134,25 @@ TEST(TrendGraphPaint, TextsAndGrid) {
   TrendGraphFigures f = ComputeTrendGraphFigures(BuiltIn(), 0, 1380, 7);
   f.points.clear();  // the line would cross the probes of the grid
   const Surface s = Painted(f, texts.DrawDateText);
-  EXPECT_TRUE(ShowsText(s, 10, 5, "600  Draws", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 94, 5, "From:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 111, 20, "To:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 140, 5, "Saturday May  7, 1983", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 140, 20, "Wednesday  September  6, 1989", colors::kPurple));
-  EXPECT_TRUE(ShowsText(s, 500, 5, "Tested Number:", colors::kDarkBlue));
-  EXPECT_TRUE(ShowsText(s, 610, 5, " 7", colors::kBlue));
-  EXPECT_TRUE(ShowsText(s, 624, 212, "0", colors::kBlue));
-  EXPECT_TRUE(ShowsText(s, 613, 212 - 18, "+ 1", colors::kBlue));
-  EXPECT_TRUE(ShowsText(s, 616, 212 + 18 * 9, "- 9", colors::kBlue));
+  EXPECT_TRUE(ShowsText(s, 10, 5, "600  Draws", kSpanAndDates));
+  EXPECT_TRUE(ShowsText(s, 94, 5, "From:", kCaptions));
+  EXPECT_TRUE(ShowsText(s, 111, 20, "To:", kCaptions));
+  EXPECT_TRUE(ShowsText(s, 140, 5, "Saturday May  7, 1983", kSpanAndDates));
+  EXPECT_TRUE(ShowsText(s, 140, 20, "Wednesday  September  6, 1989", kSpanAndDates));
+  EXPECT_TRUE(ShowsText(s, 500, 5, "Tested Number:", kCaptions));
+  EXPECT_TRUE(ShowsText(s, 610, 5, " 7", kTestedNumber));
+  EXPECT_TRUE(ShowsText(s, 624, 212, "0", kGridLabels));
+  EXPECT_TRUE(ShowsText(s, 613, 212 - 18, "+ 1", kGridLabels));
+  EXPECT_TRUE(ShowsText(s, 616, 212 + 18 * 9, "- 9", kGridLabels));
   // Centre line solid blue; grid lines dotted yellow from x = 8.
-  EXPECT_EQ(s.At(609, 220), colors::kBlue);
-  EXPECT_EQ(s.At(608, 220 + 18), colors::kYellow);
-  EXPECT_EQ(s.At(609, 220 + 18), colors::kYellow);
-  EXPECT_EQ(s.At(610, 220 + 18), colors::kLightGrey);
-  EXPECT_EQ(s.At(606, 220 - 18 * 9), colors::kLightGrey);
+  EXPECT_EQ(s.At(609, 220), kCentreLine);
+  EXPECT_EQ(s.At(608, 220 + 18), kGridLines);
+  EXPECT_EQ(s.At(609, 220 + 18), kGridLines);
+  EXPECT_EQ(s.At(610, 220 + 18), chart_colors::kBackground);
+  EXPECT_EQ(s.At(606, 220 - 18 * 9), chart_colors::kBackground);
   // Frame.
-  EXPECT_EQ(s.At(1, 300), colors::kRed);
-  EXPECT_EQ(s.At(636, 300), colors::kRed);
+  EXPECT_EQ(s.At(1, 300), chart_colors::kFrame);
+  EXPECT_EQ(s.At(636, 300), chart_colors::kFrame);
 }
 
 TEST(TrendGraphPaint, LineStartsAtTheCentreAndFollowsThePoints) {
@@ -159,10 +161,10 @@ TEST(TrendGraphPaint, LineStartsAtTheCentreAndFollowsThePoints) {
   for (size_t i = 1; i < f.points.size(); i += 37) {
     const Point p = f.points[i];
     if (p.y >= 40 && p.y < 400) {
-      EXPECT_EQ(s.At(p.x, p.y), colors::kRed) << p.x;
+      EXPECT_EQ(s.At(p.x, p.y), kTrendLine) << p.x;
     }
   }
-  EXPECT_EQ(s.At(7, 220), colors::kRed);
+  EXPECT_EQ(s.At(7, 220), kTrendLine);
 }
 
 TEST(TrendGraphPaint, LineLeavingTheClientAreaIsClippedNotWrapped) {
@@ -170,18 +172,18 @@ TEST(TrendGraphPaint, LineLeavingTheClientAreaIsClippedNotWrapped) {
   const Surface low = Painted(ComputeTrendGraphFigures(falling, 0, 700, 42), "");
   // Falling one pixel per draw: it passes y = 430 at x = 217 and then runs
   // below the canvas; nothing of it may reappear anywhere else.
-  EXPECT_EQ(low.At(100, 313), colors::kRed);
+  EXPECT_EQ(low.At(100, 313), kTrendLine);
   for (int y = 5; y < 300; ++y)
-    for (int x = 250; x < 630; ++x) ASSERT_NE(low.At(x, y), colors::kRed) << x << "," << y;
+    for (int x = 250; x < 630; ++x) ASSERT_NE(low.At(x, y), kTrendLine) << x << "," << y;
 
   std::vector<DrawRecord> always(700, DrawRecord{{1, 2, 3, 4, 5, 42}});
   const DrawHistory rising = DrawHistory::FromArchive(std::move(always));
   const TrendGraphFigures up = ComputeTrendGraphFigures(rising, 0, 700, 42);
   EXPECT_EQ(up.points.back().y, 220 - 6 * 600);
   const Surface high = Painted(up, "");
-  EXPECT_EQ(high.At(20, 220 - 6 * 13), colors::kRed);
+  EXPECT_EQ(high.At(20, 220 - 6 * 13), kTrendLine);
   for (int y = 230; y < 435; ++y)
-    for (int x = 5; x < 630; ++x) ASSERT_NE(high.At(x, y), colors::kRed) << x << "," << y;
+    for (int x = 5; x < 630; ++x) ASSERT_NE(high.At(x, y), kTrendLine) << x << "," << y;
 }
 
 }  // namespace
