@@ -59,6 +59,15 @@ inline constexpr Color kStrokes = colors::kPurple;
 inline constexpr Color kTestedNumberStrokes = colors::kYellow;
 }  // namespace patterns
 
+namespace random_generator {
+inline constexpr Color kFrame = colors::kMagenta;
+// Each place's box and digits, by position in the sorted pick.
+inline constexpr Color kBoxes[6] = {colors::kYellow,  colors::kBrightGreen, colors::kCyan,
+                                    colors::kMagenta, colors::kRed,         colors::kBlue};
+inline constexpr Color kDigits[6] = {colors::kBlue,   colors::kOrange,      colors::kMagenta,
+                                     colors::kYellow, colors::kBrightGreen, colors::kRed};
+}  // namespace random_generator
+
 namespace regression_analyzer {
 inline constexpr Color kTitle = colors::kDarkRed;
 inline constexpr Color kCaptions = colors::kDarkBlue;
@@ -69,6 +78,17 @@ inline constexpr Color kHitStrokes = colors::kPurple;
 inline constexpr Color kPeriods[5] = {colors::kBlue, colors::kGreen, colors::kGrey, colors::kRed,
                                       colors::kMagenta};
 }  // namespace regression_analyzer
+
+namespace skipping_habit {
+inline constexpr Color kTableEdges = colors::kRed;
+inline constexpr Color kInnerLines = colors::kBlue;
+inline constexpr Color kHeadings = colors::kBlack;
+inline constexpr Color kTestedNumberCaption = colors::kDarkBlue;
+inline constexpr Color kTestedNumber = colors::kYellow;
+inline constexpr Color kCounts = colors::kPurple;
+inline constexpr Color kPeriodLabel = colors::kBlue;
+inline constexpr Color kDrawCount = colors::kYellow;
+}  // namespace skipping_habit
 
 namespace trend_graph {
 inline constexpr Color kCaptions = colors::kDarkBlue;

@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
+#include "analyses/chart_colors.h"
 #include "analyses/digit_font.h"
-#include "platform/color.h"
 
 namespace zentavo {
 
 namespace {
 
-struct PositionLook {
-  Color box;
-  Color digits;
-};
-
-// By position in the sorted pick.
-constexpr std::array<PositionLook, 6> kLooks{{
-    {colors::kYellow, colors::kBlue},
-    {colors::kBrightGreen, colors::kOrange},
-    {colors::kCyan, colors::kMagenta},
-    {colors::kMagenta, colors::kYellow},
-    {colors::kRed, colors::kBrightGreen},
-    {colors::kBlue, colors::kRed},
-}};
+using namespace chart_colors::random_generator;
 
 // A lit cell is ten vertical lines of 20 pixels; cells are 19 pixels
 // apart down, so vertical neighbours overlap by one pixel.
@@ -42,15 +29,15 @@ void PaintDigit(Canvas& canvas, int digit, int left, int yoff, Color color) {
 void SortRandomPick(std::array<uint8_t, 6>& pick) { std::sort(pick.begin(), pick.end()); }
 
 void PaintRandomGenerator(Canvas& canvas, const std::array<uint8_t, 6>& pick) {
-  canvas.DrawFrame(1, 1, 636, 438, 3, colors::kMagenta);
+  canvas.DrawFrame(1, 1, 636, 438, 3, kFrame);
   for (int i = 0; i < 6; ++i) {
     const int yoff = i % 2 == 0 ? 0 : 198;
     const int x = 100 * i;
-    canvas.DrawFilledBox(x + 8, yoff + 10, x + 130, yoff + 180, 5, kLooks[i].box);
+    canvas.DrawFilledBox(x + 8, yoff + 10, x + 130, yoff + 180, 5, kBoxes[i]);
     const int n = pick[i];
     const int tens = n / 10;
-    if (tens > 0) PaintDigit(canvas, tens, x + 34, yoff, kLooks[i].digits);
-    PaintDigit(canvas, n % 10, x + 77, yoff, kLooks[i].digits);
+    if (tens > 0) PaintDigit(canvas, tens, x + 34, yoff, kDigits[i]);
+    PaintDigit(canvas, n % 10, x + 77, yoff, kDigits[i]);
   }
 }
 

@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "analyses/chart_colors.h"
 #include "analyses/chart_common.h"
-#include "platform/color.h"
 #include "shell/number_text.h"
 
 namespace zentavo {
 
 namespace {
+
+using namespace chart_colors::skipping_habit;
 
 constexpr int kPeriodLabelFieldChars = 33;  // "     Past Year - 104 draws       "
 
@@ -16,14 +18,14 @@ int CellX(int column) { return 40 * column + 147; }
 int CellY(int row) { return 30 * row + 70; }
 
 void PaintCells(Canvas& canvas, const SkippingFigures& f) {
-  canvas.SetTextColor(colors::kPurple);
+  canvas.SetTextColor(kCounts);
   for (int row = 0; row < 10; ++row) {
     for (int column = 0; column < 10; ++column) {
       const int x = CellX(column);
       const int y = CellY(row);
       // The whole three-character text cell, so no digit of an earlier
       // count survives when the count drops to zero.
-      canvas.DrawFilledBox(x, y, x + 18, y + 13, 1, colors::kLightGrey);
+      canvas.DrawFilledBox(x, y, x + 18, y + 13, 1, chart_colors::kBackground);
       const int count = f.SkipHistogram[10 * row + column];
       if (count > 0) canvas.PutText(x, y, RightAligned(count, 3));
     }
@@ -31,7 +33,7 @@ void PaintCells(Canvas& canvas, const SkippingFigures& f) {
 }
 
 void PaintHeaderFields(Canvas& canvas, const SkippingFigures& f) {
-  canvas.SetTextColor(colors::kBlue);
+  canvas.SetTextColor(kPeriodLabel);
   canvas.PutText(200, 7, "          ");
   // The all-draws label has no trailing spaces and, in a fixed-width font,
   // is shorter than the others: blank the widest label's field first so no
@@ -39,7 +41,7 @@ void PaintHeaderFields(Canvas& canvas, const SkippingFigures& f) {
   canvas.PutText(240, 7, std::string(kPeriodLabelFieldChars, ' '));
   canvas.PutText(240, 7, f.period_label);
   if (!f.draw_count_text.empty()) {
-    canvas.SetTextColor(colors::kYellow);
+    canvas.SetTextColor(kDrawCount);
     canvas.PutText(200, 7, f.draw_count_text);
   }
 }
@@ -47,25 +49,25 @@ void PaintHeaderFields(Canvas& canvas, const SkippingFigures& f) {
 }  // namespace
 
 void PaintSkippingGrid(Canvas& canvas) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  canvas.DrawFrame(1, 1, 636, 438, 3, colors::kRed);
-  canvas.SetTextColor(colors::kBlack);
+  canvas.SetTextBackground(chart_colors::kBackground);
+  canvas.DrawFrame(1, 1, 636, 438, 3, chart_colors::kFrame);
+  canvas.SetTextColor(kHeadings);
   for (int i = 0; i <= 9; ++i) {
     canvas.PutText(40 * i + 156, 40, std::to_string(i));
     if (i == 0) continue;
     canvas.PutText(111, 30 * i + 70, std::to_string(10 * i));
-    canvas.DrawLine(102, 30 * i + 63, 536, 30 * i + 63, PenStyle::kSolid, 2, colors::kBlue);
-    canvas.DrawLine(40 * i + 139, 36, 40 * i + 139, 360, PenStyle::kSolid, 2, colors::kBlue);
+    canvas.DrawLine(102, 30 * i + 63, 536, 30 * i + 63, PenStyle::kSolid, 2, kInnerLines);
+    canvas.DrawLine(40 * i + 139, 36, 40 * i + 139, 360, PenStyle::kSolid, 2, kInnerLines);
   }
-  for (int y : {32, 62, 363}) canvas.DrawLine(98, y, 539, y, PenStyle::kSolid, 5, colors::kRed);
-  for (int x : {98, 138, 539}) canvas.DrawLine(x, 35, x, 363, PenStyle::kSolid, 5, colors::kRed);
-  canvas.SetTextColor(colors::kDarkBlue);
+  for (int y : {32, 62, 363}) canvas.DrawLine(98, y, 539, y, PenStyle::kSolid, 5, kTableEdges);
+  for (int x : {98, 138, 539}) canvas.DrawLine(x, 35, x, 363, PenStyle::kSolid, 5, kTableEdges);
+  canvas.SetTextColor(kTestedNumberCaption);
   canvas.PutText(500, 7, "Tested Number:");
 }
 
 void PaintSkippingTable(Canvas& canvas, const SkippingFigures& f) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  canvas.SetTextColor(colors::kYellow);
+  canvas.SetTextBackground(chart_colors::kBackground);
+  canvas.SetTextColor(kTestedNumber);
   canvas.PutText(610, 7, RightAligned(f.number, 2) + "  ");
   PaintCells(canvas, f);
   PaintHeaderFields(canvas, f);

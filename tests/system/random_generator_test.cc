@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "analyses/chart_colors.h"
 #include "analyses/digit_font.h"
 #include "analyses/random_generator_paint.h"
 #include "platform/canvas.h"
@@ -17,6 +18,8 @@
 
 namespace zentavo {
 namespace {
+
+using namespace chart_colors::random_generator;
 
 // The digits as they are meant to look, one string per row.
 const std::array<std::array<const char*, 7>, 10> kPictures{{
@@ -52,15 +55,6 @@ TEST(DigitFont, RowPatternsAreTheSevenNonEmptyRows) {
     }
   }
 }
-
-struct Look {
-  Color box;
-  Color digits;
-};
-const Look kLooks[6] = {
-    {{255, 255, 0}, {0, 0, 255}},   {{0, 255, 0}, {255, 127, 0}}, {{0, 255, 255}, {255, 0, 255}},
-    {{255, 0, 255}, {255, 255, 0}}, {{255, 0, 0}, {0, 255, 0}},   {{0, 0, 255}, {255, 0, 0}},
-};
 
 int YOffset(int position) { return position % 2 == 0 ? 0 : 198; }
 
@@ -103,18 +97,18 @@ void ExpectPick(const std::array<uint8_t, 6>& pick) {
     if (n < 10) {
       ExpectEmptyPlace(s, 100 * i + 34, yoff);
     } else {
-      ExpectDigit(s, digits[0] - '0', 100 * i + 34, yoff, kLooks[i].digits);
+      ExpectDigit(s, digits[0] - '0', 100 * i + 34, yoff, kDigits[i]);
     }
-    ExpectDigit(s, digits.back() - '0', 100 * i + 77, yoff, kLooks[i].digits);
+    ExpectDigit(s, digits.back() - '0', 100 * i + 77, yoff, kDigits[i]);
     // The box outline, pen width 5 around (100i+8, yoff+10)-(100i+129, yoff+179).
-    EXPECT_EQ(s.At(100 * i + 8, yoff + 100), kLooks[i].box);
-    EXPECT_EQ(s.At(100 * i + 129, yoff + 100), kLooks[i].box);
-    EXPECT_EQ(s.At(100 * i + 60, yoff + 10), kLooks[i].box);
-    EXPECT_EQ(s.At(100 * i + 60, yoff + 179), kLooks[i].box);
+    EXPECT_EQ(s.At(100 * i + 8, yoff + 100), kBoxes[i]);
+    EXPECT_EQ(s.At(100 * i + 129, yoff + 100), kBoxes[i]);
+    EXPECT_EQ(s.At(100 * i + 60, yoff + 10), kBoxes[i]);
+    EXPECT_EQ(s.At(100 * i + 60, yoff + 179), kBoxes[i]);
     EXPECT_EQ(s.At(100 * i + 20, yoff + 20), colors::kLightGrey);
   }
-  EXPECT_EQ(s.At(1, 200), colors::kMagenta);
-  EXPECT_EQ(s.At(636, 200), colors::kMagenta);
+  EXPECT_EQ(s.At(1, 200), kFrame);
+  EXPECT_EQ(s.At(636, 200), kFrame);
 }
 
 TEST(RandomGeneratorPaint, DigitsStandInTheirPlacesAndColours) {
@@ -166,9 +160,9 @@ class RandomGeneratorWindowTest : public ::testing::Test {
       const int n = pick[i];
       SCOPED_TRACE("position " + std::to_string(i) + " number " + std::to_string(n));
       const Surface& s = window_->client_surface();
-      if (n >= 10) ExpectDigit(s, n / 10, 100 * i + 34, YOffset(i), kLooks[i].digits);
+      if (n >= 10) ExpectDigit(s, n / 10, 100 * i + 34, YOffset(i), kDigits[i]);
       if (n < 10) ExpectEmptyPlace(s, 100 * i + 34, YOffset(i));
-      ExpectDigit(s, n % 10, 100 * i + 77, YOffset(i), kLooks[i].digits);
+      ExpectDigit(s, n % 10, 100 * i + 77, YOffset(i), kDigits[i]);
     }
   }
 

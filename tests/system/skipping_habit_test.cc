@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "analyses/skipping_habit_figures.h"
 #include "analyses/skipping_habit_paint.h"
 #include "history/draw_history.h"
@@ -21,6 +22,8 @@
 
 namespace zentavo {
 namespace {
+
+using namespace chart_colors::skipping_habit;
 
 DrawRecord Draw(std::array<uint8_t, 6> numbers) { return DrawRecord{numbers}; }
 
@@ -245,19 +248,19 @@ TEST(SkippingPaint, GridLinesStandWhereTheTableSaysAndCellsStayClear) {
   Surface s(638, 440);
   Canvas c(s, s.Bounds());
   PaintSkippingGrid(c);
-  EXPECT_EQ(s.At(1, 200), colors::kRed);   // frame
-  EXPECT_EQ(s.At(98, 200), colors::kRed);  // table edges, width 5
-  EXPECT_EQ(s.At(100, 200), colors::kRed);
-  EXPECT_EQ(s.At(138, 200), colors::kRed);
-  EXPECT_EQ(s.At(300, 62), colors::kRed);
-  EXPECT_EQ(s.At(300, 363), colors::kRed);
-  EXPECT_EQ(s.At(179, 200), colors::kBlue);  // inner lines, width 2
-  EXPECT_EQ(s.At(180, 200), colors::kBlue);
-  EXPECT_EQ(s.At(300, 93), colors::kBlue);
-  EXPECT_EQ(s.At(300, 94), colors::kBlue);
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(500, 7, 6 * 14, 13), colors::kDarkBlue));
+  EXPECT_EQ(s.At(1, 200), chart_colors::kFrame);
+  EXPECT_EQ(s.At(98, 200), kTableEdges);  // width 5
+  EXPECT_EQ(s.At(100, 200), kTableEdges);
+  EXPECT_EQ(s.At(138, 200), kTableEdges);
+  EXPECT_EQ(s.At(300, 62), kTableEdges);
+  EXPECT_EQ(s.At(300, 363), kTableEdges);
+  EXPECT_EQ(s.At(179, 200), kInnerLines);  // width 2
+  EXPECT_EQ(s.At(180, 200), kInnerLines);
+  EXPECT_EQ(s.At(300, 93), kInnerLines);
+  EXPECT_EQ(s.At(300, 94), kInnerLines);
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(500, 7, 6 * 14, 13), kTestedNumberCaption));
   for (int counter = 0; counter < 100; ++counter) {
-    ASSERT_TRUE(AllPixels(s, Cell(counter), colors::kLightGrey)) << counter;
+    ASSERT_TRUE(AllPixels(s, Cell(counter), chart_colors::kBackground)) << counter;
   }
 }
 
@@ -266,17 +269,17 @@ TEST(SkippingPaint, CountsAppearInTheirCellsAndVanishWhenTheyDropToZero) {
   Canvas c(s, s.Bounds());
   PaintSkippingGrid(c);
   PaintSkippingTable(c, FiguresWith({{0, 123}, {37, 5}, {99, 12}}));
-  EXPECT_TRUE(AnyPixel(s, Cell(0), colors::kPurple));
-  EXPECT_TRUE(AnyPixel(s, Cell(37), colors::kPurple));
-  EXPECT_TRUE(AnyPixel(s, Cell(99), colors::kPurple));
-  EXPECT_FALSE(AnyPixel(s, Cell(1), colors::kPurple));
+  EXPECT_TRUE(AnyPixel(s, Cell(0), kCounts));
+  EXPECT_TRUE(AnyPixel(s, Cell(37), kCounts));
+  EXPECT_TRUE(AnyPixel(s, Cell(99), kCounts));
+  EXPECT_FALSE(AnyPixel(s, Cell(1), kCounts));
   // Right-aligned in three characters: a one-digit count leaves the first two blank.
-  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(40 * 7 + 147, 30 * 3 + 70, 12, 13), colors::kPurple));
+  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(40 * 7 + 147, 30 * 3 + 70, 12, 13), kCounts));
 
   PaintSkippingTable(c, FiguresWith({{37, 1}}));
-  EXPECT_TRUE(AllPixels(s, Cell(0), colors::kLightGrey));
-  EXPECT_TRUE(AllPixels(s, Cell(99), colors::kLightGrey));
-  EXPECT_TRUE(AnyPixel(s, Cell(37), colors::kPurple));
+  EXPECT_TRUE(AllPixels(s, Cell(0), chart_colors::kBackground));
+  EXPECT_TRUE(AllPixels(s, Cell(99), chart_colors::kBackground));
+  EXPECT_TRUE(AnyPixel(s, Cell(37), kCounts));
 }
 
 TEST(SkippingPaint, DrawCountOfAllDrawsIsClearedByTheNextPeriod) {
@@ -285,14 +288,14 @@ TEST(SkippingPaint, DrawCountOfAllDrawsIsClearedByTheNextPeriod) {
   PaintSkippingGrid(c);
   const Rect count_field = Rect::FromSize(200, 7, 40, 13);
   PaintSkippingTable(c, FiguresWith({}, 6));
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(200, 7, 24, 13), colors::kYellow));
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(252, 7, 6 * 23, 13), colors::kBlue));
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(200, 7, 24, 13), kDrawCount));
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(252, 7, 6 * 23, 13), kPeriodLabel));
   PaintSkippingTable(c, FiguresWith({}, 2));
-  EXPECT_FALSE(AnyPixel(s, count_field, colors::kYellow));
-  EXPECT_FALSE(AnyPixel(s, count_field, colors::kBlue));  // label starts with spaces
+  EXPECT_FALSE(AnyPixel(s, count_field, kDrawCount));
+  EXPECT_FALSE(AnyPixel(s, count_field, kPeriodLabel));  // label starts with spaces
   // The tested number, yellow, in the first two of its four characters.
-  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(610, 7, 12, 13), colors::kYellow));
-  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(610, 7, 6, 13), colors::kYellow));  // " 7"
+  EXPECT_TRUE(AnyPixel(s, Rect::FromSize(610, 7, 12, 13), kTestedNumber));
+  EXPECT_FALSE(AnyPixel(s, Rect::FromSize(610, 7, 6, 13), kTestedNumber));  // " 7"
 }
 
 TEST(SkippingPaint, TheShorterAllDrawsLabelLeavesNothingOfALongerOne) {
@@ -303,7 +306,7 @@ TEST(SkippingPaint, TheShorterAllDrawsLabelLeavesNothingOfALongerOne) {
     PaintSkippingTable(c, FiguresWith({}, before));
     PaintSkippingTable(c, FiguresWith({}, 6));
     // "  Draws since May 7, 1983" ends at x = 240 + 25 * 6.
-    EXPECT_FALSE(AnyPixel(s, Rect{390, 7, 240 + 33 * 6, 20}, colors::kBlue)) << before;
+    EXPECT_FALSE(AnyPixel(s, Rect{390, 7, 240 + 33 * 6, 20}, kPeriodLabel)) << before;
   }
 }
 
