@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "platform/color.h"
+#include "dateselect/date_window_colors.h"
 
 namespace zentavo {
 
 namespace {
+
+using namespace date_window_colors::data_entry;
 
 constexpr int kSelectionPen = 4;
 
@@ -29,10 +31,10 @@ void DrawCellFrame(Canvas& canvas, int j, int r, Color color) {
 }
 
 void PaintGrid(Canvas& canvas) {
-  canvas.SetTextColor(colors::kDarkBlue);
+  canvas.SetTextColor(kGridNumbers);
   for (int r = 0; r <= 6; ++r) {
     for (int j = 0; j <= 5; ++j) {
-      DrawCellFrame(canvas, j, r, colors::kDarkBlue);
+      DrawCellFrame(canvas, j, r, kGridCells);
       canvas.PutText(41 * j + 72, 39 * r + 151, TwoCharacterNumber(7 * j + r + 1));
     }
   }
@@ -41,41 +43,42 @@ void PaintGrid(Canvas& canvas) {
 }  // namespace
 
 void PaintDataEntryFrame(Canvas& canvas, std::string_view draw_date_text) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  canvas.DrawFrame(1, 1, 636, 438, 3, colors::kRed);
-  canvas.SetTextColor(colors::kDarkBlue);
-  canvas.DrawFilledBox(355, 244, 630, 332, 5, colors::kRed);
+  canvas.SetTextBackground(date_window_colors::kBackground);
+  canvas.DrawFrame(1, 1, 636, 438, 3, date_window_colors::kFrame);
+  canvas.SetTextColor(kCaptions);
+  canvas.DrawFilledBox(355, 244, 630, 332, 5, kInstructionBox);
   canvas.PutText(373, 260, "Use  Left Mouse Button  to  Select  or");
   canvas.PutText(373, 280, "Deselect  Numbers.    Unwanted  Old");
   canvas.PutText(373, 300, "Numbers Should be First Deselected.");
   canvas.PutText(41, 7, "Enter New Data for:");
-  canvas.SetTextColor(colors::kYellow);
+  canvas.SetTextColor(kDrawDate);
   canvas.PutText(80, 33, draw_date_text);
   for (int i = 1; i <= 6; ++i)
-    canvas.DrawFilledBox(48 * i - 4, 67, 48 * i + 34, 103, 3, colors::kRed);
+    canvas.DrawFilledBox(48 * i - 4, 67, 48 * i + 34, 103, 3, kSlotBoxes);
   PaintGrid(canvas);
 }
 
 void PaintEntryCursor(Canvas& canvas, int n, bool shown) {
   DrawCellFrame(canvas, (n - 1) / kEntryGridRows, (n - 1) % kEntryGridRows,
-                shown ? colors::kYellow : colors::kDarkBlue);
+                shown ? kCursor : kGridCells);
 }
 
 void PaintEntrySelection(Canvas& canvas, const EntryToggle& toggle) {
-  canvas.SetTextBackground(colors::kLightGrey);
-  if (toggle.deselected != 0) DrawSelectionFrame(canvas, toggle.deselected, colors::kLightGrey);
-  canvas.SetTextColor(colors::kBlue);
+  canvas.SetTextBackground(date_window_colors::kBackground);
+  if (toggle.deselected != 0)
+    DrawSelectionFrame(canvas, toggle.deselected, date_window_colors::kBackground);
+  canvas.SetTextColor(kSlotNumbers);
   for (int i = 1; i <= 6; ++i) {
     canvas.PutText(48 * i + 3, 77, " " + TwoCharacterNumber(toggle.slots[i - 1]) + " ");
   }
   for (uint8_t e : toggle.slots) {
-    if (e > 0) DrawSelectionFrame(canvas, e, colors::kRed);
+    if (e > 0) DrawSelectionFrame(canvas, e, kSelection);
   }
   if (EntryComplete(toggle.slots)) {
-    canvas.SetTextColor(colors::kBlue);
+    canvas.SetTextColor(kValidText);
     canvas.PutText(62, 114, kEntryValidText);
   } else {
-    canvas.SetTextColor(colors::kRed);
+    canvas.SetTextColor(kInvalidText);
     canvas.PutText(65, 114, kEntryInvalidText);
   }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dateselect/calendar_figures.h"
+#include "dateselect/date_window_colors.h"
 #include "dateselect/select_date_paint.h"
 #include "history/draw_history.h"
 #include "platform/canvas.h"
@@ -13,6 +14,8 @@
 
 namespace zentavo {
 namespace {
+
+using namespace date_window_colors::select_date;
 
 // A real calendar, worked out apart from the draw-date arithmetic: days
 // since 1970-01-01 of a civil date and back (proleptic Gregorian).
@@ -206,12 +209,12 @@ TEST(SelectDatePaint, SelectedDayIsFramedRedInItsCell) {
   const Surface s = PaintedCalendar(1379, SomeRecord());
   // Day 26: row 5, column 4, frame x = 145..174, y = 235..260 widened by
   // the 3-pixel pen.
-  EXPECT_EQ(CellFrameTopLeft(s, 5, 4), colors::kRed);
-  EXPECT_EQ(CellFrameBottomRight(s, 5, 4), colors::kRed);
-  EXPECT_EQ(s.At(145, 248), colors::kRed);        // left side
+  EXPECT_EQ(CellFrameTopLeft(s, 5, 4), kSelectedDay);
+  EXPECT_EQ(CellFrameBottomRight(s, 5, 4), kSelectedDay);
+  EXPECT_EQ(s.At(145, 248), kSelectedDay);        // left side
   EXPECT_EQ(s.At(160, 238), colors::kLightGrey);  // inside, above the text
-  EXPECT_EQ(CellFrameTopLeft(s, 5, 3), colors::kLightGrey);
-  EXPECT_EQ(CellFrameTopLeft(s, 4, 4), colors::kLightGrey);
+  EXPECT_EQ(CellFrameTopLeft(s, 5, 3), date_window_colors::kBackground);
+  EXPECT_EQ(CellFrameTopLeft(s, 4, 4), date_window_colors::kBackground);
 }
 
 TEST(SelectDatePaint, MovingTheSelectionWithinAMonthMovesTheFrame) {
@@ -220,8 +223,8 @@ TEST(SelectDatePaint, MovingTheSelectionWithinAMonthMovesTheFrame) {
   PaintSelectDateFrame(c, "Select End-Date for the Chart using Calendar", 330);
   PaintCalendar(c, ComputeCalendarFigures(1379, SomeRecord()));  // Wednesday 26
   PaintCalendar(c, ComputeCalendarFigures(1378, SomeRecord()));  // Saturday 22
-  EXPECT_EQ(CellFrameTopLeft(s, 5, 4), colors::kLightGrey);
-  EXPECT_EQ(CellFrameTopLeft(s, 4, 7), colors::kRed);
+  EXPECT_EQ(CellFrameTopLeft(s, 5, 4), date_window_colors::kBackground);
+  EXPECT_EQ(CellFrameTopLeft(s, 4, 7), kSelectedDay);
 }
 
 bool HasColorIn(const Surface& s, int x0, int y0, int x1, int y1, Color c) {
@@ -234,32 +237,32 @@ bool HasColorIn(const Surface& s, int x0, int y0, int x1, int y1, Color c) {
 TEST(SelectDatePaint, GridNumbersAndTextsStandWhereTheyBelong) {
   const Surface s = PaintedCalendar(0, SomeRecord());
   // Outer frame red, the two panels magenta, grid blue.
-  EXPECT_EQ(s.At(1, 200), colors::kRed);
-  EXPECT_EQ(s.At(5, 200), colors::kMagenta);
-  EXPECT_EQ(s.At(313, 200), colors::kMagenta);
-  EXPECT_EQ(s.At(20, 200), colors::kBlue);
-  EXPECT_EQ(s.At(100, 14), colors::kBlue);
-  EXPECT_EQ(s.At(100, 302), colors::kBlue);
+  EXPECT_EQ(s.At(1, 200), date_window_colors::kFrame);
+  EXPECT_EQ(s.At(5, 200), kPanels);
+  EXPECT_EQ(s.At(313, 200), kPanels);
+  EXPECT_EQ(s.At(20, 200), kGridLines);
+  EXPECT_EQ(s.At(100, 14), kGridLines);
+  EXPECT_EQ(s.At(100, 302), kGridLines);
   // The first number box, (336, 158)-(371, 194), holds "  3 " in blue.
-  EXPECT_EQ(s.At(336, 176), colors::kMagenta);
-  EXPECT_TRUE(HasColorIn(s, 354, 168, 360, 181, colors::kBlue));
-  EXPECT_FALSE(HasColorIn(s, 342, 168, 354, 181, colors::kBlue));  // space, space
+  EXPECT_EQ(s.At(336, 176), kNumberBoxes);
+  EXPECT_TRUE(HasColorIn(s, 354, 168, 360, 181, kNumbers));
+  EXPECT_FALSE(HasColorIn(s, 342, 168, 354, 181, kNumbers));  // space, space
   // The title in black inside the title row; the date in yellow at (320, 96).
-  EXPECT_TRUE(HasColorIn(s, 82, 24, 268, 37, colors::kBlack));
-  EXPECT_TRUE(HasColorIn(s, 320, 96, 626, 109, colors::kYellow));
+  EXPECT_TRUE(HasColorIn(s, 82, 24, 268, 37, kMonthAndDays));
+  EXPECT_TRUE(HasColorIn(s, 320, 96, 626, 109, kDrawDate));
   // Day 7 in row 1, column 7: " 7 " from x = 268, in black.
-  EXPECT_TRUE(HasColorIn(s, 280, 96, 286, 109, colors::kBlack));
+  EXPECT_TRUE(HasColorIn(s, 280, 96, 286, 109, kMonthAndDays));
   // The prompt in dark blue at (330, 276).
-  EXPECT_TRUE(HasColorIn(s, 330, 276, 600, 289, colors::kDarkBlue));
+  EXPECT_TRUE(HasColorIn(s, 330, 276, 600, 289, kCaptions));
 }
 
 TEST(SelectDatePaint, MarchTwentyOneHundredFramesTheThirdUnderWednesday) {
   const Surface s = PaintedCalendar(12129, SomeRecord());
-  EXPECT_EQ(CellFrameTopLeft(s, 1, 4), colors::kRed);
-  EXPECT_EQ(CellFrameBottomRight(s, 1, 4), colors::kRed);
-  EXPECT_EQ(CellFrameTopLeft(s, 1, 3), colors::kLightGrey);
+  EXPECT_EQ(CellFrameTopLeft(s, 1, 4), kSelectedDay);
+  EXPECT_EQ(CellFrameBottomRight(s, 1, 4), kSelectedDay);
+  EXPECT_EQ(CellFrameTopLeft(s, 1, 3), date_window_colors::kBackground);
   // Day 3 in row 1, column 4: " 3 " from x = 148, in black.
-  EXPECT_TRUE(HasColorIn(s, 156, 96, 162, 109, colors::kBlack));
+  EXPECT_TRUE(HasColorIn(s, 156, 96, 162, 109, kMonthAndDays));
 }
 
 }  // namespace

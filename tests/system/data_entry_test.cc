@@ -13,6 +13,7 @@
 #include "dateselect/data_entry_paint.h"
 #include "dateselect/data_entry_save.h"
 #include "dateselect/data_entry_window.h"
+#include "dateselect/date_window_colors.h"
 #include "history/draw_store.h"
 #include "platform/headless/action_script.h"
 #include "recording_store.h"
@@ -26,6 +27,7 @@
 namespace zentavo {
 namespace {
 
+using namespace date_window_colors::data_entry;
 using testing::RecordingStore;
 
 DrawRecord Record(int a, int b, int c, int d, int e, int f) {
@@ -158,7 +160,7 @@ constexpr int kClientHeight = 440;
                                   Color fg) {
   Surface expected(kClientWidth, kClientHeight);
   Canvas c(expected, expected.Bounds());
-  c.SetTextBackground(colors::kLightGrey);
+  c.SetTextBackground(date_window_colors::kBackground);
   c.SetTextColor(fg);
   c.PutText(x, y, text);
   for (int py = y; py < y + 13; ++py) {
@@ -187,9 +189,10 @@ void ExpectRedFramesExactlyOn(const Surface& s, const EntrySlots& slots) {
   for (int e = 1; e <= 42; ++e) {
     const bool chosen = std::find(slots.begin(), slots.end(), e) != slots.end();
     const Point p = SelectionFramePixel(e);
-    EXPECT_EQ(s.At(p.x, p.y), chosen ? colors::kRed : colors::kLightGrey) << "number " << e;
+    EXPECT_EQ(s.At(p.x, p.y), chosen ? kSelection : date_window_colors::kBackground)
+        << "number " << e;
     const Point q = CellFramePixel(e);
-    EXPECT_EQ(s.At(q.x, q.y), colors::kDarkBlue) << "cell of " << e;
+    EXPECT_EQ(s.At(q.x, q.y), kGridCells) << "cell of " << e;
   }
 }
 
@@ -214,31 +217,30 @@ TEST(DataEntryPaint, HeldDrawShowsItsNumbersFramedAndTheValidText) {
   p.Paint(held);
   ExpectRedFramesExactlyOn(p.surface, held);
   // The selection frame of 41 (column 5, row 5): pen 4 covers 67-1..67+2.
-  EXPECT_EQ(p.surface.At(41 * 5 + 66, 39 * 5 + 160), colors::kRed);
-  EXPECT_EQ(p.surface.At(41 * 5 + 69, 39 * 5 + 160), colors::kRed);
+  EXPECT_EQ(p.surface.At(41 * 5 + 66, 39 * 5 + 160), kSelection);
+  EXPECT_EQ(p.surface.At(41 * 5 + 69, 39 * 5 + 160), kSelection);
   EXPECT_EQ(p.surface.At(41 * 5 + 70, 39 * 5 + 160), colors::kLightGrey);
-  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  3 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 291, 77, " 41 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 62, 114, "    Data is VALID and CAN be Saved   ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 41, 7, "Enter New Data for:", colors::kDarkBlue));
-  EXPECT_TRUE(TextAt(p.surface, 80, 33, "Wednesday February 26, 1997", colors::kYellow));
-  EXPECT_TRUE(TextAt(p.surface, 41 * 5 + 72, 39 * 6 + 151, "42", colors::kDarkBlue));
-  EXPECT_TRUE(TextAt(p.surface, 72, 151, " 1", colors::kDarkBlue));
+  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  3 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 291, 77, " 41 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 62, 114, "    Data is VALID and CAN be Saved   ", kValidText));
+  EXPECT_TRUE(TextAt(p.surface, 41, 7, "Enter New Data for:", kCaptions));
+  EXPECT_TRUE(TextAt(p.surface, 80, 33, "Wednesday February 26, 1997", kDrawDate));
+  EXPECT_TRUE(TextAt(p.surface, 41 * 5 + 72, 39 * 6 + 151, "42", kGridNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 72, 151, " 1", kGridNumbers));
   // Slot boxes and the instruction box are red outlines round light grey.
-  EXPECT_EQ(p.surface.At(44, 85), colors::kRed);
-  EXPECT_EQ(p.surface.At(82, 85), colors::kRed);
+  EXPECT_EQ(p.surface.At(44, 85), kSlotBoxes);
+  EXPECT_EQ(p.surface.At(82, 85), kSlotBoxes);
   EXPECT_EQ(p.surface.At(83, 85), colors::kLightGrey);
-  EXPECT_EQ(p.surface.At(355, 290), colors::kRed);
-  EXPECT_EQ(p.surface.At(1, 200), colors::kRed);
+  EXPECT_EQ(p.surface.At(355, 290), kInstructionBox);
+  EXPECT_EQ(p.surface.At(1, 200), date_window_colors::kFrame);
 }
 
 TEST(DataEntryPaint, NextDrawShowsZerosNoFrameAndTheInvalidText) {
   PaintedEntry p;
   p.Paint(EntrySlots{});
   ExpectRedFramesExactlyOn(p.surface, EntrySlots{});
-  for (int i = 1; i <= 6; ++i)
-    EXPECT_TRUE(TextAt(p.surface, 48 * i + 3, 77, "  0 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 65, 114, "Data is INVALID and CAN'T be Saved", colors::kRed));
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(TextAt(p.surface, 48 * i + 3, 77, "  0 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 65, 114, "Data is INVALID and CAN'T be Saved", kInvalidText));
 }
 
 TEST(DataEntryPaint, TogglingMovesFramesAndEachMessageWipesTheOther) {
@@ -247,15 +249,15 @@ TEST(DataEntryPaint, TogglingMovesFramesAndEachMessageWipesTheOther) {
   p.Paint(slots);
   p.Press(&slots, 28);
   ExpectRedFramesExactlyOn(p.surface, slots);
-  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  0 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 99, 77, " 19 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 65, 114, "Data is INVALID and CAN'T be Saved", colors::kRed));
+  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  0 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 99, 77, " 19 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 65, 114, "Data is INVALID and CAN'T be Saved", kInvalidText));
   // The VALID text is the wider one: no blue of it may stay beside INVALID.
-  EXPECT_EQ(CountColor(p.surface, 62, 114, 64, 126, colors::kBlue), 0);
+  EXPECT_EQ(CountColor(p.surface, 62, 114, 64, 126, kValidText), 0);
   p.Press(&slots, 2);
   ExpectRedFramesExactlyOn(p.surface, slots);
-  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  2 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(p.surface, 62, 114, "    Data is VALID and CAN be Saved   ", colors::kBlue));
+  EXPECT_TRUE(TextAt(p.surface, 51, 77, "  2 ", kSlotNumbers));
+  EXPECT_TRUE(TextAt(p.surface, 62, 114, "    Data is VALID and CAN be Saved   ", kValidText));
 }
 
 TEST(EntryMessageDialog, HoldsTheWholeTextAndAnOkButton) {
@@ -327,8 +329,8 @@ TEST(DataEntryWindow, OpensOnTheNextDrawEmptyAndCannotSave) {
   EXPECT_EQ(f.entry()->EntryNumbers, EntrySlots{});
   EXPECT_FALSE(f.entry()->EntryValid);
   ExpectRedFramesExactlyOn(f.client(), EntrySlots{});
-  EXPECT_TRUE(TextAt(f.client(), 65, 114, "Data is INVALID and CAN'T be Saved", colors::kRed));
-  EXPECT_TRUE(TextAt(f.client(), 80, 33, "Saturday March  1, 1997", colors::kYellow));
+  EXPECT_TRUE(TextAt(f.client(), 65, 114, "Data is INVALID and CAN'T be Saved", kInvalidText));
+  EXPECT_TRUE(TextAt(f.client(), 80, 33, "Saturday March  1, 1997", kDrawDate));
   f.Do("button:1000");
   EXPECT_EQ(f.app.state().WindowState, 13);
   EXPECT_NE(f.entry(), nullptr);
@@ -345,7 +347,7 @@ TEST(DataEntryWindow, OpensOnAHeldDrawWithItsNumbersFramed) {
   EXPECT_TRUE(f.entry()->EntryValid);
   EXPECT_EQ(f.entry()->ClickX, 1000);  // left so by the paint
   ExpectRedFramesExactlyOn(f.client(), newest);
-  EXPECT_TRUE(TextAt(f.client(), 62, 114, "    Data is VALID and CAN be Saved   ", colors::kBlue));
+  EXPECT_TRUE(TextAt(f.client(), 62, 114, "    Data is VALID and CAN be Saved   ", kValidText));
 }
 
 TEST(DataEntryWindow, PressesOnTheGridAndBesideIt) {
@@ -393,8 +395,10 @@ TEST(DataEntryWindow, AppendingTheNextDrawStoresItAndSelectsIt) {
   EXPECT_EQ(f.app.state().SelectedDraw, 1380);
   EXPECT_EQ(f.entry(), nullptr);
   // The select-date window, uncovered, shows the stored draw's numbers.
-  EXPECT_TRUE(TextAt(f.client(), 48 * 1 + 294, 168, "  2 ", colors::kBlue));
-  EXPECT_TRUE(TextAt(f.client(), 48 * 6 + 294, 168, " 40 ", colors::kBlue));
+  EXPECT_TRUE(
+      TextAt(f.client(), 48 * 1 + 294, 168, "  2 ", date_window_colors::select_date::kNumbers));
+  EXPECT_TRUE(
+      TextAt(f.client(), 48 * 6 + 294, 168, " 40 ", date_window_colors::select_date::kNumbers));
   EXPECT_TRUE(f.desktop.MenuItemEnabled(f.desktop.TopWindow(), 1151));
 }
 

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/chart_colors.h"
 #include "chart_common_fixtures.h"
+#include "dateselect/date_window_colors.h"
 #include "dateselect/select_date_navigation.h"
 #include "dateselect/select_date_variant.h"
 #include "history/draw_dates.h"
@@ -193,6 +195,7 @@ TEST(SelectDateVariant, TheSecondLevelIsTheFollowingWindows) {
 // --- The window on the desktop ---------------------------------------------
 
 using testing::SystemFixture;
+using namespace date_window_colors::select_date;
 
 // The top-left corner of the frame of calendar cell (row, column).
 Point CellCorner(int row, int column) { return {8 * (5 * column - 3) + 9, 18 * (2 * row + 3) + 1}; }
@@ -206,14 +209,14 @@ Point CellOfDay(int day, int first_weekday) {
 bool DayFramedRed(SystemFixture& f, int draw) {
   const DrawDate d = DateOfDraw(draw);
   const Point p = CellOfDay(d.day, FirstWeekdayOfMonth(d.month, d.year));
-  return f.ClientPixel(p.x, p.y) == colors::kRed;
+  return f.ClientPixel(p.x, p.y) == kSelectedDay;
 }
 
 int RedCellFrames(SystemFixture& f) {
   int red = 0;
   for (int r = 1; r <= 6; ++r)
     for (int j = 1; j <= 7; ++j)
-      red += f.ClientPixel(CellCorner(r, j).x, CellCorner(r, j).y) == colors::kRed;
+      red += f.ClientPixel(CellCorner(r, j).x, CellCorner(r, j).y) == kSelectedDay;
   return red;
 }
 
@@ -269,7 +272,7 @@ TEST(SelectDateWindow, ShowsTheSelectedDrawsNumbers) {
     EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 48 * i + 294, 168,
                                          " " + std::string(first.numbers[i - 1] < 10 ? " " : "") +
                                              std::to_string(first.numbers[i - 1]) + " ",
-                                         colors::kBlue))
+                                         kNumbers))
         << i;
   }
 }
@@ -282,8 +285,8 @@ TEST(SelectDateWindow, CommandAtAnEndStillRedrawsTheCalendar) {
   client.Set(CellCorner(1, 7).x, CellCorner(1, 7).y, colors::kGreen);
   f.Press(1021);
   EXPECT_EQ(f.state().SelectedDraw, 0);
-  EXPECT_EQ(client.At(85, 27), colors::kLightGrey);
-  EXPECT_EQ(client.At(CellCorner(1, 7).x, CellCorner(1, 7).y), colors::kRed);
+  EXPECT_EQ(client.At(85, 27), date_window_colors::kBackground);
+  EXPECT_EQ(client.At(CellCorner(1, 7).x, CellCorner(1, 7).y), kSelectedDay);
 }
 
 TEST(SelectDateWindow, DataEntryVariantReachesTheNextDraw) {
@@ -294,13 +297,13 @@ TEST(SelectDateWindow, DataEntryVariantReachesTheNextDraw) {
   EXPECT_EQ(f.state().SelectedDraw, 1380);
   EXPECT_EQ(f.state().date_texts.DrawDateText, "Saturday March  1, 1997");
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 48 * i + 294, 168, "  0 ",
-                                         colors::kBlue));
+    EXPECT_TRUE(
+        chart_testing::ShowsText(f.top()->client_surface(), 48 * i + 294, 168, "  0 ", kNumbers));
   }
   // March 1997: the 1st on a Saturday, the 31st in the sixth row.
-  EXPECT_EQ(f.ClientPixel(CellCorner(1, 7).x, CellCorner(1, 7).y), colors::kRed);
+  EXPECT_EQ(f.ClientPixel(CellCorner(1, 7).x, CellCorner(1, 7).y), kSelectedDay);
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 8 * 7 + 12, 18 * 15 + 6, " 31 ",
-                                       colors::kBlack));
+                                       kMonthAndDays));
   f.Press(1022);
   EXPECT_EQ(f.state().WorkingRow, 209);
   f.Press(1023);
@@ -358,18 +361,20 @@ TEST(SelectDateWindow, FollowingWindowsReadTheSelection) {
   f.Press(1020);
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
                                        "Wednesday January 29, 1997    (1372 Draws)",
-                                       colors::kBlue));
+                                       chart_colors::frequency_chart::kDates));
   f.Press(1017);
   f.Press(1013);
   f.Press(1007);
   f.Press(1026);
   f.Press(1020);
-  EXPECT_TRUE(
-      chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw",
+                                       chart_colors::trend_graph::kSpanAndDates));
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 5,
-                                       "Wednesday February 26, 1997", colors::kPurple));
+                                       "Wednesday February 26, 1997",
+                                       chart_colors::trend_graph::kSpanAndDates));
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 140, 20,
-                                       "Wednesday  February 26, 1997", colors::kPurple));
+                                       "Wednesday  February 26, 1997",
+                                       chart_colors::trend_graph::kSpanAndDates));
 }
 
 TEST(SelectDateWindow, ChartAndTrendVariantsFollowAnAppendedDraw) {
@@ -390,8 +395,8 @@ TEST(SelectDateWindow, ChartAndTrendVariantsFollowAnAppendedDraw) {
   f.Press(1026);
   EXPECT_EQ(f.state().SelectedDraw, 1380);
   f.Press(1020);
-  EXPECT_TRUE(
-      chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw", colors::kPurple));
+  EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 10, 5, "1 Draw",
+                                       chart_colors::trend_graph::kSpanAndDates));
 }
 
 // 2100 is not a leap year: the draw after Saturday February 27, 2100 is
@@ -401,17 +406,17 @@ TEST(SelectDateWindow, DrawsOfTwentyOneHundredStandOnTheirRealDays) {
   f.Press(1004);
   ASSERT_EQ(f.state().SelectedDraw, 12129);
   EXPECT_EQ(f.state().date_texts.DrawDateText, "Wednesday March  3, 2100");
-  EXPECT_EQ(f.ClientPixel(CellCorner(1, 4).x, CellCorner(1, 4).y), colors::kRed);
+  EXPECT_EQ(f.ClientPixel(CellCorner(1, 4).x, CellCorner(1, 4).y), kSelectedDay);
   EXPECT_EQ(RedCellFrames(f), 1);
   f.Press(1021);
   EXPECT_EQ(f.state().date_texts.DrawDateText, "Saturday February 27, 2100");
-  EXPECT_EQ(f.ClientPixel(CellCorner(4, 7).x, CellCorner(4, 7).y), colors::kRed);
+  EXPECT_EQ(f.ClientPixel(CellCorner(4, 7).x, CellCorner(4, 7).y), kSelectedDay);
   EXPECT_EQ(RedCellFrames(f), 1);
   f.Press(1022);
   f.Press(1020);
   EXPECT_TRUE(chart_testing::ShowsText(f.top()->client_surface(), 51, 415,
                                        "Wednesday March  3, 2100      (12130 Draws)",
-                                       colors::kBlue));
+                                       chart_colors::frequency_chart::kDates));
 }
 
 }  // namespace
