@@ -18,21 +18,16 @@ compare=$build/tests/tools/xwd_compare
 # Debian's pyatspi is for Debian's own interpreter.
 python=/usr/bin/python3
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-  exit 77
-fi
+source "$here/x_server.sh"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool)"
-command -v dbus-run-session >/dev/null 2>&1 || fail "dbus-run-session is missing (Debian package dbus)"
+skip_without Xvfb
+need_tools xdotool dbus-run-session
 [ -x /usr/libexec/at-spi-bus-launcher ] || fail "the accessibility bus is missing (Debian package at-spi2-core)"
 "$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (Debian package python3-pyatspi)"
-for program in "$app" "$cli" "$compare"; do
-  [ -x "$program" ] || fail "$program has not been built"
-done
+need_built "$app" "$cli" "$compare"
 
 # The session's bus and the accessibility bus it starts are this test's own.
 if [ -z "${ZENTAVO_IN_TEST_SESSION:-}" ]; then
@@ -40,7 +35,6 @@ if [ -z "${ZENTAVO_IN_TEST_SESSION:-}" ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-atspi.XXXXXX")
-source "$here/x_server.sh"
 trap finish_x_test EXIT
 start_x_server "$work"
 for who in app cli; do

@@ -18,25 +18,16 @@ cli=$build/src/app/zentavo-cli
 compare=$build/tests/tools/xwd_compare
 icon_png=$build/data/icons/32x32/zentavo.png
 
-for tool in Xvfb openbox; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb and openbox)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/x_server.sh"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in xdotool xprop pngtopnm; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (Debian packages xdotool, x11-utils, netpbm)"
-done
-for file in "$app" "$cli" "$compare" "$icon_png"; do
-  [ -e "$file" ] || fail "$file has not been built"
-done
+skip_without Xvfb openbox
+need_tools xdotool xprop pngtopnm
+need_built "$app" "$cli" "$compare" "$icon_png"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-host.XXXXXX")
-source "$(dirname "$0")/x_server.sh"
 trap finish_x_test EXIT
 start_x_server "$work"
 
@@ -53,9 +44,7 @@ cat >"$work/openbox.xml" <<'EOF'
   </applications>
 </openbox_config>
 EOF
-openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-within 20 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox "$work/openbox.log" --config-file "$work/openbox.xml"
 
 for who in app cli; do
   mkdir -p "$work/$who/data" "$work/$who/home" "$work/$who/run"

@@ -14,20 +14,16 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 app=$build/src/app/zentavo
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-  exit 77
-fi
+source "$(dirname "$0")/x_server.sh"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool)"
-command -v openbox >/dev/null 2>&1 || fail "openbox is not installed (Debian package openbox)"
-[ -x "$app" ] || fail "$app has not been built"
+skip_without Xvfb
+need_tools xdotool openbox
+need_built "$app"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-raise.XXXXXX")
-source "$(dirname "$0")/x_server.sh"
 trap finish_x_test EXIT
 
 # The X server here is larger than start_x_server's, for a second program's
@@ -36,9 +32,7 @@ trap finish_x_test EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 within 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-within 20 wm_runs || fail "openbox did not start: $(cat "$work/openbox.log")"
+start_openbox "$work/openbox.log" --sm-disable
 
 # Two copies with folders of their own: "first" is the copy that is asked to
 # come to the front, "other" a program whose window stands over it.

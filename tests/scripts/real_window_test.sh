@@ -17,22 +17,17 @@ app=$build/src/app/zentavo
 cli=$build/src/app/zentavo-cli
 compare=$build/tests/tools/xwd_compare
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed (Debian package xvfb)"
-  exit 77
-fi
+source "$(dirname "$0")/x_server.sh"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (Debian package xdotool)"
-for program in "$app" "$cli" "$compare"; do
-  [ -x "$program" ] || fail "$program has not been built"
-done
+skip_without Xvfb
+need_tools xdotool
+need_built "$app" "$cli" "$compare"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-window.XXXXXX")
 app_pid=""
-source "$(dirname "$0")/x_server.sh"
 trap finish_x_test EXIT
 start_x_server "$work"
 

@@ -20,25 +20,16 @@ app=$build/src/app/zentavo
 cli=$build/src/app/zentavo-cli
 compare=$build/tests/tools/xwd_compare
 
-for tool in Xvfb openbox; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (Debian packages xvfb and openbox)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/x_server.sh"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in xdotool xprop xwininfo pngtopnm pamenlarge pnmpaste ppmmake pnmtopng; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (Debian packages xdotool, x11-utils, netpbm)"
-done
-for file in "$app" "$cli" "$compare"; do
-  [ -x "$file" ] || fail "$file has not been built"
-done
+skip_without Xvfb openbox
+need_tools xdotool xprop xwininfo pngtopnm pamenlarge pnmpaste ppmmake pnmtopng
+need_built "$app" "$cli" "$compare"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zentavo-sizes.XXXXXX")
-source "$(dirname "$0")/x_server.sh"
 trap finish_x_test EXIT
 
 # The margin around the scaled screen.
@@ -169,10 +160,7 @@ start_display() {
   mkdir -p "$run/data" "$run/home" "$run/run" "$run/config"
   chmod 700 "$run/run"
   start_x_server "$run" "$size"
-  openbox --config-file "$work/openbox.xml" >"$run/openbox.log" 2>&1 &
-  openbox_pid=$!
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  within 20 wm_running || fail "openbox did not start: $(cat "$run/openbox.log")"
+  start_openbox "$run/openbox.log" --config-file "$work/openbox.xml"
 }
 stop_display() {
   kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true

@@ -1,5 +1,43 @@
-# Pieces that the scripts of the real window source: waiting for a
-# condition, and an X server of their own.
+# Pieces that the scripts of the real window source: the tools they need,
+# waiting for a condition, an X server and a window manager of their own.
+# fail must be defined before any of them is called.
+
+# The Debian package of each tool the scripts use.
+package_of() {
+  case $1 in
+    Xvfb) echo xvfb ;;
+    xprop | xwininfo) echo x11-utils ;;
+    pngtopnm | pnmtopng | pamenlarge | pnmpaste | ppmmake) echo netpbm ;;
+    dbus-run-session) echo dbus ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# Ends the test as skipped (77) when a tool is not installed.
+skip_without() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 && continue
+    echo "SKIP: $tool is not installed (Debian package $(package_of "$tool"))"
+    exit 77
+  done
+}
+
+# Fails the test when a tool is not installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is not installed (Debian package $(package_of "$tool"))"
+  done
+}
+
+# Fails the test when a program or file has not been built.
+need_built() {
+  local file
+  for file in "$@"; do
+    [ -e "$file" ] || fail "$file has not been built"
+  done
+}
 
 # Runs "$@" until it succeeds, for about $1 seconds at most.
 within() {
@@ -42,4 +80,16 @@ finish_x_test() {
   else
     echo "The screens, renders and logs are kept in $work" >&2
   fi
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts openbox with the arguments after $1, its output in the file $1, and
+# waits until it manages the display; sets openbox_pid.
+start_openbox() {
+  local log=$1
+  shift
+  openbox "$@" >"$log" 2>&1 &
+  openbox_pid=$!
+  within 20 wm_running || fail "openbox did not start: $(cat "$log")"
 }
