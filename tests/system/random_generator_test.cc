@@ -111,6 +111,21 @@ void ExpectPick(const std::array<uint8_t, 6>& pick) {
   EXPECT_EQ(s.At(636, 200), kFrame);
 }
 
+// The six places' colours written out, apart from the names the painter
+// takes them by: a name bound to the wrong colour would pass the pixel checks
+// below, which compare against the same names.
+TEST(RandomGeneratorPaint, EachPlaceHasItsOwnBoxAndDigitColours) {
+  const Color boxes[6] = {{255, 255, 0}, {0, 255, 0},   {0, 255, 255},
+                          {255, 0, 255}, {255, 0, 0},   {0, 0, 255}};
+  const Color digits[6] = {{0, 0, 255},   {255, 127, 0}, {255, 0, 255},
+                           {255, 255, 0}, {0, 255, 0},   {255, 0, 0}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(kBoxes[i], boxes[i]) << "place " << i;
+    EXPECT_EQ(kDigits[i], digits[i]) << "place " << i;
+  }
+  EXPECT_EQ(kFrame, (Color{255, 0, 255}));
+}
+
 TEST(RandomGeneratorPaint, DigitsStandInTheirPlacesAndColours) {
   ExpectPick({1, 2, 3, 4, 5, 6});
   ExpectPick({7, 8, 9, 10, 20, 30});
