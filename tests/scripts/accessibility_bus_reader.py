@@ -99,8 +99,11 @@ def frame():
     return app[0] if app is not None and app.childCount > 0 else None
 
 
+# The role by the bus's own number, named as a screen reader names it:
+# at-spi2-core 2.56 (Debian 13) calls a push button "button", 2.46 (Debian 12)
+# "push button".
 def role(o):
-    return o.getRoleName()
+    return "push button" if o.getRole() == pyatspi.ROLE_PUSH_BUTTON else o.getRoleName()
 
 
 def walk(o):

@@ -94,17 +94,24 @@ expected_inside() {
   pnmpaste "$run/scaled.ppm" $(((w - 640 * n) / 2)) $(((h - 480 * n) / 2)) "$run/margin.ppm" |
     pnmtopng >"$out"
 }
+# Compares the window at x y w h with the expected picture of this step.
+# The pointer waits in the display's corner, outside the window or on the
+# margin of a fullscreen one, where its few pixels are left out; it is put
+# there again before every look: on Debian 13 the pointer is moved onto the
+# window when it leaves fullscreen, a moment after the window is back.
+parked_compare() {
+  local x=$1 y=$2 w=$3 h=$4
+  xdotool mousemove 0 0
+  "$compare" --crop "$x,$y,$w,$h" --ignore "$((-x)),$((-y)),$((64 - x)),$((64 - y))" \
+    "$screen_file" "$run/step$step-expected.png" "$run/step$step-screen.png" >"$run/diff.txt" 2>&1
+}
 step=0
 expect_inside() {
   local name=$1 x y w h
   step=$((step + 1))
-  # The pointer waits in the display's corner, outside the window or on
-  # the margin of a fullscreen one, where its few pixels are left out.
-  xdotool mousemove 0 0
   read -r x y w h < <(inside)
   expected_inside "$w" "$h" "$run/step$step-expected.png"
-  within 10 "$compare" --crop "$x,$y,$w,$h" --ignore "$((-x)),$((-y)),$((64 - x)),$((64 - y))" \
-    "$screen_file" "$run/step$step-expected.png" "$run/step$step-screen.png" >"$run/diff.txt" 2>&1 || {
+  within 10 parked_compare "$x" "$y" "$w" "$h" || {
     tail -n 11 "$run/diff.txt" >&2
     fail "$size, $name ($w x $h at $x,$y): the window differs from the render of \"$actions\" at scale $(scale_in "$w" "$h")"
   }
