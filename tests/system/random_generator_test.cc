@@ -115,8 +115,8 @@ void ExpectPick(const std::array<uint8_t, 6>& pick) {
 // takes them by: a name bound to the wrong colour would pass the pixel checks
 // below, which compare against the same names.
 TEST(RandomGeneratorPaint, EachPlaceHasItsOwnBoxAndDigitColours) {
-  const Color boxes[6] = {{255, 255, 0}, {0, 255, 0},   {0, 255, 255},
-                          {255, 0, 255}, {255, 0, 0},   {0, 0, 255}};
+  const Color boxes[6] = {{255, 255, 0}, {0, 255, 0}, {0, 255, 255},
+                          {255, 0, 255}, {255, 0, 0}, {0, 0, 255}};
   const Color digits[6] = {{0, 0, 255},   {255, 127, 0}, {255, 0, 255},
                            {255, 255, 0}, {0, 255, 0},   {255, 0, 0}};
   for (int i = 0; i < 6; ++i) {
