@@ -86,9 +86,15 @@ mode=$(stat -c %a "$socket")
 start other
 second_start "under another window"
 within 20 is_active "$first_window" || fail "the first window did not become active"
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING)
-[ "$(printf '0x%x' "$first_window")" = "${stacking##*, }" ] ||
-  fail "the first window is not on top: $stacking"
+# The window manager says which window is active and how they are stacked in
+# two properties, one a moment after the other.
+on_top() {
+  local stacking
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING)
+  [ "$(printf '0x%x' "$1")" = "${stacking##*, }" ]
+}
+within 10 on_top "$first_window" ||
+  fail "the first window is not on top: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 echo "ok: a second start raises the first window over another"
 
 # Minimized.

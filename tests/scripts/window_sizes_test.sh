@@ -145,7 +145,10 @@ first_size_fits() {
     fail "$size: the framed window ($((x - fl)),$((y - ft)) $((w + fl + fr)) x $((h + ft + fb))) is not inside the work area $ax,$ay $aw x $ah"
   fi
   # Smaller than the screen, the window would cut off its lowest buttons.
-  xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 480" ||
+  # The program sets the limit once the window exists: it may come a
+  # moment after the window.
+  refuses_small() { xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 480"; }
+  within 10 refuses_small ||
     fail "$size: the window does not refuse sizes below 640 x 480: $(xprop -id "$window" WM_NORMAL_HINTS)"
   echo "ok: $size: the framed window fits the work area at scale $n"
 }
