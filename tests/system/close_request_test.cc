@@ -9,43 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/action_script.h"
-#include "recording_store.h"
 #include "shell/app.h"
+#include "stored_system_fixture.h"
 #include "system/clipboard_text.h"
-#include "system/start_system.h"
-#include "system_fixture.h"
 
 namespace zentavo {
 namespace {
 
-using testing::RecordingStore;
-
 // The data entry window of the next draw, and of a correction of the newest.
 constexpr const char* kNewEntry = "button:1006 button:1022 button:1020";
 constexpr const char* kCorrection = "button:1006 button:1020";
-// 7 and 42 typed, as the user did.
+// 7 and 42 typed, as a user would type them.
 constexpr const char* kTwoNumbers = " key:7 key:Return key:4 key:2 key:Return";
 constexpr const char* kSixNumbers =
     " key:5 key:Return key:1 key:2 key:Return key:1 key:9 key:Return key:2 key:6 key:Return"
     " key:3 key:3 key:Return key:4 key:0 key:Return";
 const DrawRecord kSix{{5, 12, 19, 26, 33, 40}};
 
-struct CloseFixture {
-  CloseFixture() : history(DrawHistory::BuiltIn()), app(desktop, history, clock, &store) {
-    StartSystem(app);
-    desktop.Update();
-  }
-  void Do(const std::string& script) {
-    std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(ParseActions(script, &actions, &error)) << error;
-    for (const Action& a : actions) ASSERT_TRUE(ApplyAction(desktop, a, &error)) << error;
-  }
-  std::string Dialog() const {
-    const Window* d = desktop.ModalDialog();
-    return d ? d->title() : "";
-  }
+struct CloseFixture : testing::StoredSystemFixture {
   std::vector<std::string> DialogButtons() const {
     std::vector<std::string> labels;
     if (const Window* d = desktop.ModalDialog())
@@ -53,12 +34,6 @@ struct CloseFixture {
     return labels;
   }
   std::string Text() const { return ClipboardText(app); }
-
-  DrawHistory history;
-  RecordingStore store;
-  testing::StepClock clock;
-  Desktop desktop;
-  App app;
 };
 
 bool Has(const std::string& text, const std::string& part) {

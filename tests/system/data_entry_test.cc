@@ -15,13 +15,12 @@
 #include "dateselect/data_entry_window.h"
 #include "dateselect/date_window_colors.h"
 #include "history/draw_store.h"
-#include "platform/headless/action_script.h"
 #include "recording_store.h"
 #include "shell/app.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/window_states.h"
-#include "system/start_system.h"
+#include "stored_system_fixture.h"
 #include "system_fixture.h"
 
 namespace zentavo {
@@ -286,19 +285,9 @@ TEST(EntryMessageDialog, HoldsTheWholeTextAndAnOkButton) {
 
 // --- Through the desktop ----------------------------------------------------
 
-struct EntryFixture {
-  explicit EntryFixture(DrawHistory h = DrawHistory::BuiltIn())
-      : history(std::move(h)), app(desktop, history, clock, &store) {
-    StartSystem(app);
-    desktop.Update();
-  }
+struct EntryFixture : testing::StoredSystemFixture {
+  using StoredSystemFixture::StoredSystemFixture;
 
-  void Do(const std::string& script) {
-    std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(ParseActions(script, &actions, &error)) << error;
-    for (const Action& a : actions) ASSERT_TRUE(ApplyAction(desktop, a, &error)) << error;
-  }
   // Opens the data entry window on working row 208, or on 209 with next.
   void OpenEntry(bool next) {
     Do(next ? "button:1006 button:1022 button:1020" : "button:1006 button:1020");
@@ -312,12 +301,6 @@ struct EntryFixture {
     return top ? dynamic_cast<DataEntryWindow*>(top->client()) : nullptr;
   }
   const Surface& client() { return desktop.TopWindow()->client_surface(); }
-
-  DrawHistory history;
-  RecordingStore store;
-  testing::StepClock clock;
-  Desktop desktop;
-  App app;
 };
 
 TEST(DataEntryWindow, OpensOnTheNextDrawEmptyAndCannotSave) {

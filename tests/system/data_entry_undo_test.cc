@@ -8,44 +8,23 @@
 #include <vector>
 
 #include "dateselect/data_entry_undo.h"
-#include "platform/headless/action_script.h"
-#include "recording_store.h"
 #include "shell/app.h"
-#include "system/start_system.h"
-#include "system_fixture.h"
+#include "stored_system_fixture.h"
 
 namespace zentavo {
 namespace {
 
-using testing::RecordingStore;
 
 constexpr const char* kEnterDraw =
     "button:1006 button:1022 button:1020 clientclick:120,158 clientclick:120,197 clientclick:161,158 "
     "clientclick:202,236 clientclick:243,275 clientclick:284,392 button:1000";
 const DrawRecord kEntered{{8, 9, 15, 24, 32, 42}};
 
-struct UndoFixture {
-  UndoFixture() : history(DrawHistory::BuiltIn()), app(desktop, history, clock, &store) {
-    StartSystem(app);
-    desktop.Update();
-  }
+struct UndoFixture : testing::StoredSystemFixture {
   void Do(const std::string& script) {
-    std::vector<Action> actions;
-    std::string error;
-    ASSERT_TRUE(ParseActions(script, &actions, &error)) << error;
-    for (const Action& a : actions) ASSERT_TRUE(ApplyAction(desktop, a, &error)) << error;
+    StoredSystemFixture::Do(script);
     desktop.Update();
   }
-  std::string Dialog() const {
-    const Window* d = desktop.ModalDialog();
-    return d ? d->title() : "";
-  }
-
-  DrawHistory history;
-  RecordingStore store;
-  testing::StepClock clock;
-  Desktop desktop;
-  App app;
 };
 
 TEST(DataEntryUndo, DeleteAsksThenRemovesTheNewestEnteredDraw) {

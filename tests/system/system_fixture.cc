@@ -6,7 +6,7 @@
 
 namespace zentavo::testing {
 
-void SystemFixture::Do(const std::string& script) {
+void RunActions(Desktop& desktop, const std::string& script) {
   std::vector<Action> actions;
   std::string error;
   ASSERT_TRUE(ParseActions(script, &actions, &error)) << error;

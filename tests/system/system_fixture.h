@@ -13,6 +13,10 @@
 
 namespace zentavo::testing {
 
+// Runs an action script on the desktop as zentavo-cli render does; fails the
+// test on a bad word or an unknown id.
+void RunActions(Desktop& desktop, const std::string& script);
+
 class StepClock : public Clock {
  public:
   long HundredthsOfDay() override { return now += 37; }
@@ -34,7 +38,7 @@ struct SystemFixture {
 
   // Runs an action script as zentavo-cli render does; fails the test on a
   // bad word or an unknown id.
-  void Do(const std::string& script);
+  void Do(const std::string& script) { RunActions(desktop, script); }
   void Press(int id) { Do("button:" + std::to_string(id)); }
   void Choose(int id) { Do("menu:" + std::to_string(id)); }
   void ClientClick(int x, int y) {
