@@ -61,7 +61,7 @@ start() {
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=x11 \
     "$app" >"$work/$1.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --pid "$app_pid" --name "Calvoria" | head -n 1) ||
+  find_window --pid "$app_pid" --name "Calvoria" ||
     fail "$1: no window appeared: $(cat "$work/$1.log")"
   xdotool windowactivate "$window" 2>/dev/null || true
   focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }

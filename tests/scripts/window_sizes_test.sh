@@ -55,7 +55,7 @@ start_app() {
     XDG_CONFIG_HOME="$run/config" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     SDL_VIDEODRIVER=x11 "$app" "$@" >>"$run/app.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --name "Calvoria" | head -n 1) ||
+  find_window --name "Calvoria" ||
     fail "no window appeared: $(cat "$run/app.log")"
 }
 # Alt+F4 ends the program, which keeps the user's size on its way out.

@@ -93,3 +93,16 @@ start_openbox() {
   openbox_pid=$!
   within 20 wm_running || fail "openbox did not start: $(cat "$log")"
 }
+
+# Sets window to the first window that `xdotool search --sync` finds with
+# the arguments given, within 20 seconds. A search that meets a window being
+# destroyed, such as one of a program that has just ended, fails with
+# BadWindow; it is made again, up to three times.
+find_window() {
+  local try
+  for try in 1 2 3; do
+    window=$(timeout 20 xdotool search --sync "$@" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+  done
+  return 1
+}
